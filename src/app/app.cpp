@@ -1,0 +1,13 @@
+#include "app/app.h"
+
+App::App(const AppOptions& options) : _engine(options.engine) {
+    _engine.window.setTitle("Pelmora");
+    _engine.window.SetPortraitOnly(!options.tablet);
+    _engine.window.show();
+}
+
+App::~App() {
+    _engine.state.Quit();
+    // Screens use the objects above while they are destroyed, so they go first.
+    _engine.window.ClearStage();
+}

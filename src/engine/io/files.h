@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file operations. The writers create missing folders and say whether they succeeded.
+// Paths that begin with ":/assets/" name the files built into the program.
+namespace Files {
+
+std::optional<QByteArray> Read(const QString& path);
+// The file holds either its old content or the new, whenever the program dies.
+[[nodiscard]] bool WriteAtomically(const QString& path, const QByteArray& bytes);
+[[nodiscard]] bool Append(const QString& path, const QByteArray& bytes);
+// Puts `from` in the place of `to` in one step.
+[[nodiscard]] bool Replace(const QString& from, const QString& to);
+// Keeps a damaged file under a name that is not in use, says so in the log and gives that name.
+std::optional<QString> SetAside(const QString& path);
+
+} // namespace Files

@@ -1,0 +1,86 @@
+#include "engine/items/svg_image.h"
+
+#include <cmath>
+#include <map>
+
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace {
+
+// The drawings are built into the program and never change, so each is parsed once.
+QSvgRenderer& Drawing(const QString& name) {
+    static std::map<QString, QSvgRenderer> drawings;
+    return drawings.try_emplace(name, ":/assets/" + name + ".svg").first->second;
+}
+
+} // namespace
+
+QSizeF Svg::NativeSize(const QString& name) {
+    return Drawing(name).viewBoxF().size();
+}
+
+QPixmap Svg::Render(const QString& name, QSize pixels, const QColor& tint) {
+    const QString key = QString("%1 %2 %3 %4")
+                            .arg(name)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(tint.isValid() ? tint.name(QColor::HexArgb) : QString());
+    QPixmap pixmap;
+    if (pixels.isEmpty() || QPixmapCache::find(key, &pixmap)) return pixmap;
+    pixmap = QPixmap(pixels);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        Drawing(name).render(&painter);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        if (tint.isValid()) painter.fillRect(pixmap.rect(), tint);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void Svg::Draw(QPainter& painter, const QRectF& target, const QString& name, const QColor& tint) {
+    const QTransform toDevice = painter.transform();
+    const QRectF onDevice = toDevice.mapRect(target);
+    if (toDevice.isRotating() || toDevice.m11() < 0 || toDevice.m22() < 0) {
+        const QPixmap pixmap =
+            Render(name, (target.size() * std::hypot(toDevice.m11(), toDevice.m12())).toSize(), tint);
+        return painter.drawPixmap(target, pixmap, pixmap.rect());
+    }
+    painter.resetTransform();
+    painter.drawPixmap(onDevice.toRect().topLeft(), Render(name, onDevice.toRect().size(), tint));
+    painter.setTransform(toDevice);
+}
+
+SvgImage::SvgImage(QQuickItem* parent) : PaintedItem(parent) {
+    connect(this, &SvgImage::fillModeChanged, this, &SvgImage::Repaint);
+}
+
+void SvgImage::SetSource(const QString& source) {
+    if (std::exchange(_source, source) == source) return;
+    _nativeSize = source.isEmpty() ? QSizeF(0, 0) : Svg::NativeSize(source);
+    setImplicitSize(_nativeSize.width(), _nativeSize.height());
+    Repaint();
+    emit sourceChanged();
+}
+
+void SvgImage::SetColor(const QColor& color) {
+    if (std::exchange(_color, color) == color) return;
+    Repaint();
+    emit colorChanged();
+}
+
+QRectF SvgImage::Target() const {
+    if (_nativeSize.isEmpty()) return {};
+    const auto mode = _fillMode == Fit    ? Qt::KeepAspectRatio
+                      : _fillMode == Crop ? Qt::KeepAspectRatioByExpanding
+                                          : Qt::IgnoreAspectRatio;
+    QRectF target(QPointF(), _nativeSize.scaled(size(), mode));
+    target.moveCenter({width() / 2, height() / 2});
+    return target;
+}
+
+void SvgImage::Paint(QPainter& painter) {
+    Svg::Draw(painter, Target(), _source, _color);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <any>
+#include <map>
+
+#include <QString>
+
+#include "base/singleton.h"
+
+// Remembers values that are costly to obtain, by key, for this run only.
+class CachedInfo : public Singleton<CachedInfo> {
+public:
+    // The remembered value; `obtain` is asked when there is none of type T. If it throws, nothing is remembered.
+    template <class T>
+    static T Get(const QString& key, auto&& obtain) {
+        auto& values = Instance()._values;
+        if (const auto found = values.find(key); found != values.end()) {
+            if (const T* value = std::any_cast<T>(&found->second)) return *value;
+        }
+        T value = obtain();
+        values[key] = value;
+        return value;
+    }
+
+    // Forgets every key that begins with `prefix`.
+    static void Clear(const QString& prefix) {
+        std::erase_if(Instance()._values, [&](const auto& entry) { return entry.first.startsWith(prefix); });
+    }
+
+private:
+    std::map<QString, std::any> _values;
+};

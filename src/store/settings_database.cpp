@@ -1,0 +1,147 @@
+#include "store/settings_database.h"
+
+#include <vector>
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include "base/format.h"
+#include "engine/io/files.h"
+#include "log/engine_log.h"
+
+namespace {
+
+struct SqliteError : std::runtime_error {
+    explicit SqliteError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result & 0xFF) {}
+
+    // As opposed to a fault of the disk or of permissions, which may pass.
+    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+int Check(int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(result);
+    return result;
+}
+
+void Execute(sqlite3* connection, const char* sql) {
+    Check(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) {
+        Check(sqlite3_prepare_v2(connection, sql, -1, &_statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_statement); }
+
+    bool NextRow() { return Check(sqlite3_step(_statement)) == SQLITE_ROW; }
+
+    void Run(const auto&... values) {
+        int index = 0;
+        (Bind(++index, values), ...);
+        NextRow();
+        sqlite3_reset(_statement);
+    }
+
+    QString Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(_statement, column));
+    }
+
+    SettingValue Value(int column) {
+        const int type = sqlite3_column_type(_statement, column);
+        if (type == SQLITE_INTEGER) return int64_t{sqlite3_column_int64(_statement, column)};
+        if (type == SQLITE_FLOAT) return sqlite3_column_double(_statement, column);
+        return Text(column);
+    }
+
+private:
+    void Bind(int index, const SettingValue& value) {
+        if (const auto* integer = std::get_if<int64_t>(&value)) {
+            Check(sqlite3_bind_int64(_statement, index, *integer));
+        } else if (const auto* fraction = std::get_if<double>(&value)) {
+            Check(sqlite3_bind_double(_statement, index, *fraction));
+        } else {
+            const QByteArray text = std::get<QString>(value).toUtf8();
+            Check(sqlite3_bind_text(_statement, index, text.constData(), static_cast<int>(text.size()),
+                                    SQLITE_TRANSIENT));
+        }
+    }
+
+    sqlite3_stmt* _statement = nullptr;
+};
+
+} // namespace
+
+void SettingsDatabase::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+std::unordered_map<QString, SettingValue> SettingsDatabase::Load() {
+    std::unordered_map<QString, SettingValue> values;
+    try {
+        try {
+            Open();
+            ReadInto(values);
+        } catch (const SqliteError& error) {
+            if (!error.MeansDamage()) throw;
+            StartAfresh(values);
+        }
+    } catch (const SqliteError& error) {
+        throw std::runtime_error(Format("{0} cannot be opened: {1}", _path, error.what()).toStdString());
+    }
+    return values;
+}
+
+void SettingsDatabase::Open() {
+    QDir().mkpath(QFileInfo(_path).absolutePath());
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(QFile::encodeName(_path), &connection);
+    _connection.reset(connection);
+    Check(result);
+    sqlite3_busy_timeout(connection, 1000);
+    Execute(connection,
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+}
+
+void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& values) {
+    Statement rows(_connection.get(), "SELECT key, value FROM settings");
+    while (rows.NextRow()) values[rows.Text(0)] = rows.Value(1);
+    // Reading the rows does not touch the index, whose damage would fail every later write.
+    Statement check(_connection.get(), "PRAGMA integrity_check(1)");
+    if (!check.NextRow() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);
+}
+
+void SettingsDatabase::StartAfresh(const std::unordered_map<QString, SettingValue>& rescued) {
+    _connection.reset();
+    const auto kept = Files::SetAside(_path);
+    if (!kept) throw SqliteError(SQLITE_CANTOPEN);
+    for (const char* suffix : {"-wal", "-shm"}) QFile::rename(_path + suffix, *kept + suffix);
+    Open();
+    std::vector<Change> changes;
+    changes.reserve(rescued.size());
+    for (const auto& [key, value] : rescued) changes.push_back({key, value});
+    Write(changes);
+}
+
+bool SettingsDatabase::Write(std::span<const Change> changes) {
+    sqlite3* connection = _connection.get();
+    try {
+        Execute(connection, "BEGIN IMMEDIATE");
+        Statement put(connection, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
+        Statement remove(connection, "DELETE FROM settings WHERE key = ?");
+        for (const Change& change : changes) change.value ? put.Run(change.key, *change.value) : remove.Run(change.key);
+        Execute(connection, "COMMIT");
+        return true;
+    } catch (const SqliteError& error) {
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        EngineLog::Error(Format("{0} could not be saved and will be tried again: {1}", _path, error.what()));
+        return false;
+    }
+}

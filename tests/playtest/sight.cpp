@@ -1,0 +1,100 @@
+#include "playtest/sight.h"
+
+#include "engine/game_window.h"
+#include "engine/items/canvas.h"
+#include "engine/items/rich_text.h"
+#include "engine/items/tappable.h"
+
+namespace {
+
+// The canvases on the stage, the frontmost last.
+std::vector<Canvas*> Canvases() {
+    std::vector<Canvas*> canvases;
+    for (QQuickItem* child : GameWindow::Instance().Stage()->childItems()) {
+        if (auto* canvas = qobject_cast<Canvas*>(child); canvas && canvas->isVisible()) canvases.push_back(canvas);
+    }
+    std::ranges::stable_sort(canvases, {}, &Canvas::SortingOrder);
+    return canvases;
+}
+
+std::optional<SeenItem> Describe(QQuickItem* item, const QRectF& rect) {
+    if (const auto* label = qobject_cast<RichText*>(item)) {
+        if (label->PlainText().isEmpty()) return std::nullopt;
+        return SeenItem{.rect = rect,
+                        .name = item->objectName(),
+                        .text = label->PlainText(),
+                        .key = item->property("key").toString(),
+                        .isText = true,
+                        .overflows = label->Overflows()};
+    }
+    const auto* control = qobject_cast<Tappable*>(item);
+    if (!control) return std::nullopt;
+    const QVariant colour = item->property("lookColour");
+    return SeenItem{.rect = rect,
+                    .name = item->objectName(),
+                    .tappable = control->IsInteractable() && control->isEnabled(),
+                    .text = item->property("lookText").toString(),
+                    .colour = colour.isValid() ? colour.value<QColor>().name().mid(1).toUpper() : QString()};
+}
+
+void Collect(QQuickItem* item, QRectF view, double opacity, std::vector<SeenItem>& items) {
+    opacity *= item->opacity();
+    if (!item->isVisible() || opacity < 0.05) return;
+    const QRectF rect = item->mapRectToScene({{}, item->size()});
+    if (item->scale() != 0 && view.contains(rect.center())) {
+        if (auto seen = Describe(item, rect)) items.push_back(std::move(*seen));
+    }
+    if (item->clip()) view &= rect;
+    for (QQuickItem* child : item->childItems()) Collect(child, view, opacity, items);
+}
+
+Json RectToJson(const QRectF& rect) {
+    return {qRound(rect.x()), qRound(rect.y()), qRound(rect.width()), qRound(rect.height())};
+}
+
+Json ItemToJson(const SeenItem& item) {
+    Json json = Json::object();
+    if (!item.name.isEmpty()) json["name"] = item.name;
+    if (!item.isText) json["tappable"] = item.tappable;
+    if (!item.key.isEmpty()) json["key"] = item.key;
+    if (!item.text.isEmpty()) json["text"] = item.text;
+    if (!item.colour.isEmpty()) json["colour"] = item.colour;
+    json["rect"] = RectToJson(item.rect);
+    if (item.isText) json["overflows"] = item.overflows;
+    return json;
+}
+
+} // namespace
+
+Sight Sight::Take() {
+    Sight sight;
+    const auto canvases = Canvases();
+    for (const Canvas* canvas : canvases) sight.screens.append(canvas->objectName());
+    if (canvases.empty()) return sight;
+    Canvas* top = canvases.back();
+    sight.input = top->IsInputEnabled();
+    Collect(top, top->mapRectToScene({{}, top->size()}), 1, sight.items);
+    return sight;
+}
+
+const SeenItem* Sight::Find(const QString& nameOrKey) const {
+    const auto found = std::ranges::find_if(
+        items, [&](const SeenItem& item) { return item.name == nameOrKey || item.key == nameOrKey; });
+    return found == items.end() ? nullptr : &*found;
+}
+
+std::vector<SeenItem> Sight::FindAll(const QString& nameOrKey) const {
+    std::vector<SeenItem> found = items;
+    std::erase_if(found, [&](const SeenItem& item) { return item.name != nameOrKey && item.key != nameOrKey; });
+    return found;
+}
+
+bool Sight::Shows(const QString& text) const {
+    return std::ranges::any_of(items, [&](const SeenItem& item) { return item.text.contains(text); });
+}
+
+Json Sight::ToJson() const {
+    Json json{{"screens", screens}, {"input", input}, {"items", Json::array()}};
+    for (const SeenItem& item : items) json["items"].push_back(ItemToJson(item));
+    return json;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include "base/json.h"
+
+// A new, empty set of player's folders in an English environment, for as long as it lives. Make it before the game.
+class Profile {
+public:
+    Profile();
+
+    void WriteConfig(const Json& config) const;
+    // The parameters of each logged analytics event of this name, in order.
+    std::vector<Json> Events(const QString& name) const;
+
+private:
+    QTemporaryDir _root;
+};
