@@ -33,6 +33,7 @@ public:
     QColor Color() const { return _color; }
     void SetColor(const QColor& color);
     // In order of preference; Inter unless set.
+    QStringList FontFamilies() const { return _families; }
     void SetFontFamilies(const QStringList& families);
 
     int LineCount() const { return _block ? _block->LineCount() : 0; }
