@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include "store/tracking_data.h"
+
+// The player's persisted switches, and the marks of what the player has already been shown.
+class PlayerSettings {
+public:
+    // The store of these settings and of the rest of the game state.
+    TrackingData customParams;
+
+    bool IsSoundEnabled() const;
+    void SetIsSoundEnabled(bool value);
+    bool IsVibrationEnabled() const;
+    void SetIsVibrationEnabled(bool value);
+    // Classic mode in place of lives mode.
+    bool IsHeartlessMode() const;
+    void SetIsHeartlessMode(bool value);
+    // Separate difficulties in place of the one-line sequence.
+    bool AllowDifficulties() const;
+    void SetAllowDifficulties(bool value);
+    // The cursor control is offered.
+    bool IsCursorOn() const;
+    void SetIsCursorOn(bool value);
+    // The cursor control is the chosen input.
+    bool IsCursorActivated() const;
+    void SetIsCursorActivated(bool value);
+    bool IsZoomActive() const;
+    void SetIsZoomActive(bool value);
+    // The device may dim and lock during a game.
+    bool IsLockedScreenFade() const;
+    void SetIsLockedScreenFade(bool value);
+    // Switching the input mode sounds without vibrating.
+    bool IsNoVibroSwitchMode() const;
+    void SetIsNoVibroSwitchMode(bool value);
+    bool IsBasicFinished() const;
+    void SetIsBasicFinished(bool value);
+
+    bool MulticolorTutorShown() const;
+    void SetMulticolorTutorShown(bool value);
+    bool CursorTutorShown() const;
+    void SetCursorTutorShown(bool value);
+    bool ZoomTutorShown() const;
+    void SetZoomTutorShown(bool value);
+    bool SeasonTutorShown() const;
+    void SetSeasonTutorShown(bool value);
+    bool UniversalSeasonTutorShown() const;
+    void SetUniversalSeasonTutorShown(bool value);
+    // Shares its key with UniversalSeasonTutorShown: setting either sets both.
+    bool StarterPackOnWinScreenShown() const { return UniversalSeasonTutorShown(); }
+    void SetStarterPackOnWinScreenShown(bool value) { SetUniversalSeasonTutorShown(value); }
+    bool MulticolorPlayed() const;
+    void SetMulticolorPlayed(bool value);
+
+    bool TutorialPassed() const { return MulticolorTutorShown(); }
+    bool IsOneLine() const { return !AllowDifficulties(); }
+    bool HasChosenAllowDifficulties() const;
+
+    // Awards not yet seen; -1 until the count is first stored.
+    int NewAwards() const;
+    void SetNewAwards(int count);
+    // The group of the level-sequence test at the last start.
+    QString SavedAbSequence() const;
+    void SetSavedAbSequence(const QString& group);
+    int TotalSecondsPassed() const;
+};
