@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 // Qt, set up to draw in memory with no display. A process makes one, before any game.
 class HeadlessApplication {
@@ -10,10 +11,12 @@ public:
     HeadlessApplication() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
+        if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", _runtimeFolder.path().toUtf8());
         _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments);
     }
 
 private:
+    QTemporaryDir _runtimeFolder; // Qt warns when there is none.
     int _argumentCount = 1;
     char _name[8] = "pelmora";
     char* _arguments[2] = {_name, nullptr};

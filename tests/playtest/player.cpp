@@ -10,6 +10,9 @@
 
 namespace {
 
+// Over all games of this process: Qt stops measuring the speed of a finger whose timestamps have run backwards.
+double secondsPlayed = 0;
+
 const QPointingDevice* TouchScreen() {
     static const auto* device =
         new QPointingDevice("touch", 1, QInputDevice::DeviceType::TouchScreen, QPointingDevice::PointerType::Finger,
@@ -42,6 +45,7 @@ bool Player::eventFilter(QObject*, QEvent* event) {
 
 void Player::Step() {
     QCoreApplication::processEvents();
+    secondsPlayed += FrameSeconds;
     FrameLoop::Instance().SetWallClock(Time::UtcNow().AddSeconds(FrameSeconds));
     FrameLoop::Instance().Step(FrameSeconds);
     Settle();
@@ -118,7 +122,7 @@ void Player::Drag(QPointF from, QPointF to, int frames) {
 void Player::SendFinger(int finger, QEvent::Type type, QEventPoint::State state) {
     const QPointF position = _fingers.at(finger);
     QTouchEvent event(type, TouchScreen(), Qt::NoModifier, {QEventPoint(finger, state, position, position)});
-    event.setTimestamp(qRound64(Time::Real() * 1000));
+    event.setTimestamp(qRound64(secondsPlayed * 1000));
     QCoreApplication::sendEvent(&GameWindow::Instance(), &event);
 }
 

@@ -1,0 +1,109 @@
+#include "engine/frame/clock.h"
+#include "engine/frame/real_time_driver.h"
+#include "engine/items/anchored_item.h"
+#include "engine/items/canvas.h"
+#include "engine/items/pointer_area.h"
+#include "engine/items/rich_text.h"
+#include "engine/items/tappable.h"
+#include "engine/tween/tweens.h"
+#include "support/test_engine.h"
+
+namespace {
+
+struct Items : testing::Test, TestEngine {};
+
+TEST_F(Items, AnAnchoredItemFollowsItsCanvasWithYUp) {
+    auto* canvas = Show<Canvas>(R"(Canvas { referenceResolution: "1080x1000"
+        AnchoredItem { anchorMin: "0,1"; anchorMax: "1,1"; pivot: "0.5,1"; anchoredPosition: "0,-10"; sizeDelta: "-80x100" } })");
+    const auto* item = canvas->findChild<AnchoredItem*>();
+    EXPECT_EQ(item->mapRectToScene(item->boundingRect()), QRectF(20, 5, 500, 50));
+    window.resize(1000, 500);
+    player.Frame();
+    EXPECT_EQ(item->mapRectToScene(item->boundingRect()), QRectF(20, 5, 960, 50));
+}
+
+TEST_F(Items, OnlyTheFrontCanvasTakesInputAndOnlyWhileItIsOn) {
+    QString clicks;
+    const auto showButton = [&](QChar name) {
+        auto* canvas = Show<Canvas>("Canvas { Tappable { width: 500; height: 500 } }");
+        canvas->findChild<Tappable*>()->Clicked.Connect(canvas, [&clicks, name] { clicks += name; });
+        return canvas;
+    };
+    Canvas* front = showButton(u'f');
+    showButton(u'b');
+    front->SetSortingOrder(1);
+    player.Tap({50, 50});
+    player.Drag({50, 50}, {500, 500});
+    front->SetInputEnabled(false);
+    player.Tap({50, 50});
+    Templates::Destroy(front);
+    player.Tap({50, 50});
+    EXPECT_EQ(clicks, "fb");
+}
+
+TEST_F(Items, ASecondFingerCountsOnlyWithMultiTouch) {
+    auto* area = Show<PointerArea>("PointerArea { width: 300; height: 300 }");
+    QString events;
+    area->Pressed.Connect(area, [&](const Touch& touch) { events += QString("+%1").arg(touch.id); });
+    area->Dragged.Connect(area, [&](const Touch& touch) { events += QString("~%1").arg(touch.id); });
+    area->Released.Connect(area, [&](const Touch& touch) { events += QString("-%1").arg(touch.id); });
+    for (const auto& [multiTouch, expected] : {std::pair{true, "+1+2-1~2-2"}, {false, "+1-1"}}) {
+        input.SetMultiTouchEnabled(multiTouch);
+        player.Down(1, {10, 10});
+        player.Down(2, {20, 20});
+        player.Up(1);
+        player.Move(2, {400, 400});
+        player.Up(2);
+        EXPECT_EQ(std::exchange(events, {}), expected);
+    }
+}
+
+TEST_F(Items, AFlungListGlidesOnTheFrameClockAndClicksNothing) {
+    auto* list =
+        Show("Flickable { width: 500; height: 800; contentHeight: 9000; Tappable { width: 500; height: 9000 } }");
+    list->findChild<Tappable*>()->Clicked.Connect(list, [] { ADD_FAILURE(); });
+    player.Wait(0.1);
+    player.Drag({100, 700}, {100, 400});
+    const double released = list->property("contentY").toDouble();
+    player.Wait(5);
+    EXPECT_GT(list->property("contentY").toDouble(), released + 100);
+    EXPECT_FALSE(list->property("moving").toBool());
+}
+
+TEST_F(Items, ALabelWrapsShrinksAndAdmitsWhatDoesNotFit) {
+    auto* label =
+        Show<RichText>(R"(RichText { width: 400; text: "<b>Twelve</b> coins <sprite name=coin> for 2 < 3" })");
+    EXPECT_EQ(label->PlainText(), "Twelve coins  for 2 < 3");
+    EXPECT_EQ(label->LineCount(), 2);
+    EXPECT_FALSE(label->Overflows());
+    label->setProperty("maximumLineCount", 1);
+    EXPECT_TRUE(label->Overflows());
+    label->setProperty("minimumPixelSize", 20);
+    EXPECT_FALSE(label->Overflows());
+    EXPECT_GT(label->ContentWidth(), 360);
+}
+
+TEST(Window, DrawsNothingWhileStill) {
+    const Profile profile;
+    Engine engine({.now = DateTime(2026, 12, 26)});
+    const RealTimeDriver driver;
+    auto* label = new RichText(engine.window.Stage());
+    label->SetText("Still");
+    int frames = 0;
+    QObject::connect(&engine.window, &QQuickWindow::afterRendering, label, [&] { ++frames; });
+    engine.window.show();
+    const auto runFrames = [](int count) {
+        for (; count > 0; --count) {
+            for (const double began = Time::Real(); Time::Real() == began;)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    };
+    const Tween growth = Tweens::Scale(label, 2, 0.1);
+    while (growth.IsActive()) runFrames(1);
+    runFrames(20);
+    EXPECT_GT(std::exchange(frames, 0), 0);
+    runFrames(20);
+    EXPECT_EQ(frames, 0);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/io/files.h"
+#include "engine/io/paths.h"
+#include "store/prefs_data.h"
+#include "store/tracking_data.h"
+#include "support/log_watch.h"
+#include "support/test_engine.h"
+
+namespace {
+
+struct Store : testing::Test, TestEngine {
+    QString path = Paths::Data("settings.db");
+    auto OnDisk() const { return SettingsDatabase(path).Load(); }
+};
+
+TEST_F(Store, KeepsEachValueWithItsKind) {
+    {
+        Prefs prefs(path);
+        prefs.SetInt("count", -3);
+        prefs.SetFloat("share", 2.0);
+        prefs.SetString("it's", "12");
+        prefs.SetString("gone", "soon");
+        prefs.Save();
+        prefs.DeleteKey("gone");
+    }
+    const Prefs prefs(path);
+    EXPECT_EQ(prefs.GetInt("count"), -3);
+    EXPECT_EQ(prefs.GetFloat("share"), 2.0);
+    EXPECT_EQ(prefs.GetString("it's"), "12");
+    EXPECT_EQ(prefs.GetInt("it's", 7), 7);
+    EXPECT_FALSE(prefs.HasKey("gone"));
+}
+
+TEST_F(Store, AKillLosesNoFlushAndTearsNone) {
+    for (int round = 0; round < 20; ++round) {
+        std::array<int, 2> flushed{};
+        ASSERT_EQ(pipe(flushed.data()), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Prefs prefs(path);
+            for (int count = prefs.GetInt("a") + 1;; ++count) {
+                prefs.SetInt("a", count);
+                prefs.SetInt("b", count);
+                if (!prefs.Save() || write(flushed[1], &count, sizeof count) < 0) _exit(1);
+            }
+        }
+        close(flushed[1]);
+        int last = 0;
+        ASSERT_GT(read(flushed[0], &last, sizeof last), 0);
+        usleep(round * 370);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(flushed[0], &last, sizeof last) > 0) continue;
+        close(flushed[0]);
+
+        const Prefs prefs(path);
+        EXPECT_GE(prefs.GetInt("a"), last);
+        EXPECT_EQ(prefs.GetInt("a"), prefs.GetInt("b"));
+    }
+}
+
+TEST_F(Store, ADamagedFileIsSetAsideAndTheStoreWorks) {
+    const QByteArray garbage(5000, 'g');
+    ASSERT_TRUE(Files::WriteAtomically(path, garbage));
+    Prefs(path).SetInt("count", 1);
+    EXPECT_EQ(Files::Read(path + ".damaged"), garbage);
+    EXPECT_EQ(Prefs(path).GetInt("count"), 1);
+}
+
+TEST_F(Store, AFlushThatFailsIsReportedAndGoesWithTheNext) {
+    const LogWatch log;
+    Prefs prefs(path);
+    prefs.SetString("large", QString(100'000, u'x'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{50'000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    EXPECT_FALSE(prefs.Save());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(log.Count("could not be saved"), 1);
+
+    prefs.SetInt("next", 1);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(OnDisk().size(), 2);
+}
+
+TEST_F(Store, TrackedWritesShareOneSaveASecondAfterTheFirst) {
+    const Prefs prefs(path);
+    TrackingData first, second;
+    first.SetValue("a", 1);
+    player.Wait(0.9);
+    second.SetText("b", "text");
+    EXPECT_TRUE(OnDisk().empty());
+    player.Wait(0.1);
+    EXPECT_EQ(OnDisk().size(), 2);
+    EXPECT_TRUE(OnDisk().contains("__td_param_a"));
+}
+
+TEST_F(Store, TrackedValuesRememberTheirFirstDefaultAndCanBeFrozen) {
+    const Prefs prefs(path);
+    TrackingData data;
+    EXPECT_EQ(data.GetValue("key", 5), 5);
+    EXPECT_EQ(data.GetValue("key"), 5);
+    EXPECT_TRUE(data.HasKey("key", false));
+    data.SetWritesDisabled(true);
+    data.SetValue("key", 6);
+    EXPECT_FALSE(data.HasKey("key", true));
+    data.RemoveKey("key");
+    EXPECT_TRUE(data.GetKeys({}, false).isEmpty());
+}
+
+TEST_F(Store, UnreadableJsonIsKeptAsideAndGivesTheDefault) {
+    Prefs prefs(path);
+    for (const char* stored : {"[1,", R"({"wrong":"kind"})"}) {
+        prefs.SetString("_data_list", stored);
+        Utils::PrefsData<std::vector<int>> list("list", [] { return std::vector{4}; });
+        EXPECT_EQ(list.Data(), std::vector{4});
+        EXPECT_EQ(prefs.GetString("_data_list"), "[4]");
+        EXPECT_EQ(prefs.GetString("_data_list_damaged"), stored);
+    }
+}
+
+} // namespace
