@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Devtools
 import Pelmora.Engine
 
 ImageConverter {
