@@ -60,6 +60,10 @@ Level MakeLevel(const LevelEntry& entry, const Drawings& drawings) {
         puzzle.solids = {Ink};
         puzzle.solution = drawing.SolidCells();
     } else {
+        // The game tells the two styles apart by the size of the palette.
+        if (drawing.palette.size() < 2) {
+            throw ContentError(entry.place, fmt::format("'{}' has too few colours for this list", entry.picture));
+        }
         for (const Swatch& swatch : drawing.palette) puzzle.solids.push_back(swatch.color);
     }
     if (const auto flaw = FindFlaw(puzzle)) {
