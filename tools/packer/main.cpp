@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "contact_sheet.h"
+#include "package/calendar_texts.h"
 #include "package/interface_texts.h"
 #include "package/main_package.h"
 #include "package/one_line_package.h"
@@ -36,8 +37,9 @@ void Run(const QCommandLineParser& arguments) {
 
     if (arguments.isSet("sheets")) WriteContactSheets(sets, names, path("sheets"));
     if (arguments.isSet("packages")) {
-        WriteFile(path("packages") / "PMData_Multicolor.cvr",
-                  MainPackage(sets, ReadInterfaceTexts(content / "texts"), names.TableFor(sets)));
+        const TranslationTable texts = ReadInterfaceTexts(content / "texts");
+        WriteCalendarTexts(texts, content / "texts/en/daily.txt", path("packages") / "daily");
+        WriteFile(path("packages") / "PMData_Multicolor.cvr", MainPackage(sets, texts, names.TableFor(sets)));
         WriteFile(path("packages") / "OneLineData.cvr", OneLinePackage(content / "one_line_maps.txt", lists));
     }
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "base/date_time.h"
+#include "daily_challenge/model/daily_level.h"
+
+namespace Corvane::DailyChallenge {
+
+// All that the daily challenge remembers: each day's level and progress, the collected trophies and whether the
+// tutorial was seen. A month is "opened" once its trophy has been collected, and stays so whatever becomes of its days.
+class StoreData {
+public:
+    // How the game's own records are read. Both may throw.
+    struct Readers {
+        std::function<LevelInfoPtr(const Json&)> level;
+        std::function<LevelProgressPtr(const Json&)> progress;
+    };
+
+    // Installed now.
+    StoreData();
+    // A missing member keeps the value of a new store. Throws when one is there and cannot be understood.
+    static StoreData FromJson(const Json& json, const Readers& read);
+    QString ToText() const;
+
+    DateTime InstallDate() const { return _installDate; }
+
+    void AssignLevel(DateTime day, LevelInfoPtr info) { _assignedLevels[day] = std::move(info); }
+    bool CheckLevelAssignment(DateTime day) const { return GetAssignedLevel(day) != nullptr; }
+    LevelInfoPtr GetAssignedLevel(DateTime day) const;
+
+    void SetLevelProgress(DateTime day, LevelProgressPtr progress) { _openedLevels[day] = std::move(progress); }
+    LevelProgressPtr GetLevelProgress(DateTime day) const;
+    bool IsDayComplete(DateTime day) const;
+
+    std::vector<DateTime> GetCompletedLevels() const;
+    std::vector<DateTime> GetCompletedByMonth(DateTime firstDay) const;
+    bool CheckMonthCompletion(DateTime anyDay) const;
+
+    bool CheckMonthOpenning(DateTime firstDay) const;
+    void OpenMonth(DateTime firstDay) { _completedMonths.push_back(firstDay); }
+    void CloseMonth(DateTime firstDay);
+    const std::vector<DateTime>& GetCompletedMonths() const { return _completedMonths; }
+
+    bool IsTutorialNeeded() const { return !_isTutorialShown; }
+    void SwitchTutorial(bool needed) { _isTutorialShown = !needed; }
+
+private:
+    std::vector<DateTime> CompletedBetween(DateTime first, DateTime last) const;
+
+    DateTime _installDate;
+    std::map<DateTime, LevelInfoPtr> _assignedLevels;
+    std::map<DateTime, LevelProgressPtr> _openedLevels;
+    std::vector<DateTime> _completedMonths;
+    bool _isTutorialShown = false;
+};
+
+} // namespace Corvane::DailyChallenge
