@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-App::App(const AppOptions& options) : _engine(options.engine) {
+App::App(const AppOptions& options) : _engine(options.engine), _host(options.tablet) {
     _engine.window.setTitle("Pelmora");
     _engine.window.SetPortraitOnly(!options.tablet);
     _engine.window.show();

@@ -2,6 +2,15 @@
 
 #include "engine/engine.h"
 #include "engine/io/paths.h"
+#include "experiments/ab_test_info.h"
+#include "experiments/feature_config.h"
+#include "experiments/pelmora_config_controller.h"
+#include "host/desktop_host.h"
+#include "native/ads_manager_pelmo.h"
+#include "native/app_events.h"
+#include "native/corvane_utils.h"
+#include "native/corvane_zendesk.h"
+#include "native/crashlytics_init.h"
 #include "store/cached_info.h"
 #include "store/prefs.h"
 
@@ -21,6 +30,16 @@ private:
     Engine _engine;
     Prefs _prefs{Paths::Data("settings.db")};
     CachedInfo _cachedInfo;
+
+    DesktopHost _host;
+    CrashlyticsInit _crashForwarding;
+    AppEvents _appEvents{AbTestInfo::ActiveAbTests()};
+    CorvaneUtils _screenHelpers;
+    CorvaneZendesk _supportChat;
+    AdsManagerPelmo _ads;
+    PelmoraConfigController _remoteConfig;
+    FeatureConfig _features;
+    AbTestInfo _abTests;
 
     QObject _lifetime;
 };

@@ -1,14 +1,51 @@
-#include <QGuiApplication>
+#include <cstdio>
+
+#include <QScreen>
 
 #include "app/app.h"
 #include "engine/frame/real_time_driver.h"
+#include "host/program/command_line.h"
+#include "host/program/data_folder_lock.h"
+#include "host/program/desktop_window.h"
+#include "host/program/display.h"
+#include "host/program/quit_signals.h"
+#include "log/d.h"
 
-int main(int argc, char** argv) {
-    // Rendering on the main thread keeps Qt's animations on the game's clock.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    const QGuiApplication application(argc, argv);
-    const App app(
-        {.engine = {.now = RealTimeDriver::SystemTime(), .seed = std::random_device()(), .useSoundDevice = true}});
+namespace {
+
+int Play(const CommandLine& commandLine) {
+    const DataFolderLock lock(Paths::Data());
+    const QuitSignals quitSignals([] { QGuiApplication::exit(); });
+    const QSize room = QGuiApplication::primaryScreen()->availableSize();
+    const App app({.engine = {.now = RealTimeDriver::SystemTime(),
+                              .seed = std::random_device()(),
+                              .windowSize = DesktopWindow::InitialSize(room, commandLine.tablet),
+                              .useSoundDevice = true},
+                   .tablet = commandLine.tablet});
+    DesktopWindow::Adopt(GameWindow::Instance(), commandLine.tablet);
     const RealTimeDriver driver;
     return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto commandLine = CommandLine::Parse(QStringList(argv, argv + argc), PELMORA_VERSION);
+    if (commandLine.exitCode) {
+        std::fprintf(*commandLine.exitCode == 0 ? stdout : stderr, "%s\n", qUtf8Printable(commandLine.message));
+        return *commandLine.exitCode;
+    }
+    if (commandLine.verbose) D::SetFilter([](D::LogType, D::Tag) { return true; });
+
+    // Rendering on the main thread keeps Qt's animations on the game's clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication::setApplicationVersion(PELMORA_VERSION);
+    QGuiApplication::setDesktopFileName("pelmora");
+    const auto application = ConnectToDisplay(argc, argv);
+    try {
+        return Play(commandLine);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -62,7 +62,7 @@ bool GameWindow::event(QEvent* event) {
             case QEvent::KeyPress:
                 if (const auto* key = static_cast<QKeyEvent*>(event);
                     key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
-                    Input::Instance().BackPressed.Emit();
+                    Input::Instance().PressBack();
                 }
                 return;
             default:

@@ -29,3 +29,14 @@ bool Input::Release(int id) {
     TouchEnded.Emit(touch);
     return true;
 }
+
+void Input::CaptureBack(const QObject* owner, std::function<void()> handler) {
+    _backOwner = owner;
+    _backHandler = std::move(handler);
+}
+
+void Input::PressBack() const {
+    if (!_backOwner) return BackPressed.Emit();
+    const auto handler = _backHandler;
+    handler();
+}

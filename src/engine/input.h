@@ -34,14 +34,19 @@ public:
     Signal<const Touch&> TouchMoved;
     Signal<const Touch&> TouchEnded;
     Signal<> BackPressed;
+    // For something that lies over the whole game: while the owner lives, the back key goes to it alone.
+    void CaptureBack(const QObject* owner, std::function<void()> handler);
 
     // For the window. Each says whether the finger counts.
     bool Press(int id, QPointF position);
     bool Move(int id, QPointF position);
     bool Release(int id);
+    void PressBack() const;
 
 private:
     std::vector<Touch> _touches;
     QPointF _pointerPosition;
     bool _multiTouch = true;
+    QPointer<const QObject> _backOwner;
+    std::function<void()> _backHandler;
 };

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "base/singleton.h"
+#include "log/d.h"
 
 // Remembers values that are costly to obtain, by key, for this run only.
 class CachedInfo : public Singleton<CachedInfo> {
@@ -16,6 +17,8 @@ public:
         auto& values = Instance()._values;
         if (const auto found = values.find(key); found != values.end()) {
             if (const T* value = std::any_cast<T>(&found->second)) return *value;
+            D::LogError(D::Tag::Modules, "Type mismatch. Get info once more");
+            values.erase(found);
         }
         T value = obtain();
         values[key] = value;

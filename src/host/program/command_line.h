@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include <QStringList>
+
+// What the program was asked to do. It is read before any window exists, so --help works without a display.
+struct CommandLine {
+    bool tablet = false;
+    bool verbose = false;
+    // Set when there is nothing to run: the program prints `message` and ends with this code.
+    std::optional<int> exitCode;
+    QString message;
+
+    static CommandLine Parse(const QStringList& arguments, const QString& version);
+};

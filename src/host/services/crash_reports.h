@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/method_table.h"
+#include "host/services/install_record.h"
+
+// Leaves a file in crashes/ for each failure that the game forwards, and keeps only the latest ones.
+class CrashReports {
+public:
+    static constexpr int MostReports = 20;
+
+    CrashReports(MethodTable& methods, InstallRecord& install);
+
+private:
+    void Write(const QString& message, const QString& frames);
+
+    InstallRecord& _install;
+    QString _folder;
+    QString _lastMessage;
+};

@@ -1,0 +1,45 @@
+#include "host/services/install_record.h"
+
+#include "engine/frame/clock.h"
+#include "engine/io/paths.h"
+#include "host/state_file.h"
+
+using NativeClass::AppUtilities;
+
+namespace {
+
+constexpr int64_t Never = -1;
+
+std::optional<DateTime> ReadDate(const Json& record, const char* name) {
+    const auto date = DateTime::FromIso(JsonMember<QString>(record, name));
+    return date ? std::optional(date->ToUtc()) : std::nullopt;
+}
+
+} // namespace
+
+InstallRecord::InstallRecord(MethodTable& methods) : _path(Paths::Data("install.json")) {
+    const Json record = StateFile::Read(_path);
+    const auto installed = ReadDate(record, "installed");
+    _installed = installed.value_or(Time::UtcNow());
+    _lastCrash = ReadDate(record, "last_crash");
+    if (!installed) Save();
+
+    methods.Add(AppUtilities, "GetDaysFromInstall",
+                [this] { return std::max((Time::UtcNow() - _installed).Days(), 0); });
+    methods.AddConstant(AppUtilities, "getLastAnrTimeInterval", Never);
+    methods.Add(AppUtilities, "getLastCrashTimeInterval", [this] {
+        // A second at the least, since the game reads no time at all as no crash.
+        return _lastCrash ? std::max<int64_t>(Time::UtcNow().ToUnixSeconds() - _lastCrash->ToUnixSeconds(), 1) : Never;
+    });
+}
+
+void InstallRecord::NoteCrash() {
+    _lastCrash = Time::UtcNow();
+    Save();
+}
+
+void InstallRecord::Save() const {
+    Json record{{"installed", _installed.ToIso()}};
+    if (_lastCrash) record["last_crash"] = _lastCrash->ToIso();
+    StateFile::Write(_path, record);
+}

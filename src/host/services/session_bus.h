@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+#include <QString>
+
+// What the desktop does for the game over its session bus. With no bus, or nobody listening, nothing happens, and
+// the game never waits for an answer.
+class SessionBus {
+public:
+    ~SessionBus() { SetKeepScreenAwake(false); }
+
+    static void Notify(const QString& title, const QString& body);
+    void SetKeepScreenAwake(bool awake);
+
+private:
+    bool _awake = false;
+    bool _asking = false;
+    // What the screen saver gave in return for holding off.
+    std::optional<uint> _cookie;
+    QObject _lifetime;
+};
