@@ -4,16 +4,19 @@
 #include "engine/items/canvas.h"
 #include "engine/items/rich_text.h"
 #include "engine/items/tappable.h"
+#include "ui/menu_controller.h"
 
 namespace {
 
-// The canvases on the stage, the frontmost last.
+// The stack of screens and then what the device shows in front of the game, the frontmost last.
 std::vector<Canvas*> Canvases() {
     std::vector<Canvas*> canvases;
+    if (MenuController::HasInstance())
+        std::ranges::copy(MenuController::Instance().Stack(), std::back_inserter(canvases));
     for (QQuickItem* child : GameWindow::Instance().Stage()->childItems()) {
-        if (auto* canvas = qobject_cast<Canvas*>(child); canvas && canvas->isVisible()) canvases.push_back(canvas);
+        auto* canvas = qobject_cast<Canvas*>(child);
+        if (canvas && canvas->isVisible() && !qobject_cast<MenuScreen*>(canvas)) canvases.push_back(canvas);
     }
-    std::ranges::stable_sort(canvases, {}, &Canvas::SortingOrder);
     return canvases;
 }
 
@@ -69,7 +72,10 @@ Json ItemToJson(const SeenItem& item) {
 Sight Sight::Take() {
     Sight sight;
     const auto canvases = Canvases();
-    for (const Canvas* canvas : canvases) sight.screens.append(canvas->objectName());
+    for (const Canvas* canvas : canvases) {
+        const auto* screen = qobject_cast<const MenuScreen*>(canvas);
+        sight.screens.append(screen ? screen->Name : canvas->objectName());
+    }
     if (canvases.empty()) return sight;
     Canvas* top = canvases.back();
     sight.input = top->IsInputEnabled();

@@ -1,0 +1,8 @@
+import QtQuick
+import Pelmora.Ui
+
+// The white button beside a primary one.
+PrimaryButton {
+    contentColor: Theme.blue
+    bodyColor: Theme.ground
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Ui
+
+// The bar along the bottom of the three main screens.
+TabBarView {
+    id: bar
+
+    property alias collectionTab: collectionTab
+    readonly property real tabWidth: Math.min(width, Theme.columnWidth) / (1 + hasDailyChallenge + hasCollection)
+
+    anchors.bottom: parent.bottom
+    width: parent.width
+    height: Theme.tabBarHeight
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ground
+    }
+    Divider {}
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        TabBarButton {
+            objectName: "tab_main"
+            view: bar
+            matchingState: TabBarView.Main
+            icon: "icons/home"
+            key: "tab_main"
+        }
+        TabBarButton {
+            id: dailyTab
+            objectName: "tab_daily"
+            view: bar
+            matchingState: TabBarView.DailyChallenge
+            icon: "icons/calendar"
+            key: "tab_daily"
+            visible: bar.hasDailyChallenge
+
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 62
+                height: 36
+                text: bar.day
+                color: dailyTab.color
+                pixelSize: 28
+                weight: Font.Bold
+            }
+        }
+        TabBarButton {
+            id: collectionTab
+            objectName: "tab_collection"
+            view: bar
+            matchingState: TabBarView.MyCollection
+            icon: "icons/collection"
+            key: "tab_collection"
+            visible: bar.hasCollection
+        }
+    }
+}

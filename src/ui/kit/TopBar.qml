@@ -1,0 +1,42 @@
+import QtQuick
+import Pelmora.Ui
+
+// A title between a back button, which acts as the back key does, and any controls given as children.
+Item {
+    id: bar
+
+    default property alias controls: controls.data
+    property alias key: title.key
+    property alias title: title
+    property alias backButton: back
+    property color color: Theme.ink
+    property color iconColor: Theme.blue
+
+    signal backClicked
+
+    width: parent.width
+    height: Theme.topBarHeight
+
+    IconButton {
+        id: back
+        objectName: "back"
+        x: Theme.gapSmall
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "icons/back"
+        color: bar.iconColor
+        onClicked: bar.backClicked()
+    }
+    HeadingLabel {
+        id: title
+        anchors.centerIn: parent
+        width: parent.width - 2 * (Math.max(back.width, controls.width) + Theme.gap)
+        height: parent.height - Theme.gap
+        color: bar.color
+    }
+    Row {
+        id: controls
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gapSmall
+        anchors.verticalCenter: parent.verticalCenter
+    }
+}

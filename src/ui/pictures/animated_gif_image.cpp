@@ -1,0 +1,123 @@
+#include "ui/pictures/animated_gif_image.h"
+
+#include <QBuffer>
+
+#include "engine/frame/timers.h"
+#include "engine/game_window.h"
+#include "log/engine_log.h"
+#include "ui/pictures/image_limits.h"
+
+namespace {
+
+// Bounds the time for which a GIF of tiny frames can keep the other players waiting.
+constexpr qint64 MaxFrames = 1000;
+
+} // namespace
+
+AnimatedGifImage::AnimatedGifImage(QQuickItem* parent) : RawImage(parent) {
+    setSmooth(true);
+    Timers::EveryFrame(this, [this] { Update(); });
+}
+
+void AnimatedGifImage::SetGifAsset(const QByteArray& asset, bool andLoad) {
+    if (std::exchange(_gifBytes, asset) != asset && (_nowState != State::None || _decoding.IsActive())) Clear();
+    if (andLoad) LoadAssetIfNeed();
+}
+
+bool AnimatedGifImage::LoadAssetIfNeed() {
+    if (HasData() && _nowState == State::None) {
+        if (!_decoding.IsActive()) _decoding = StartRoutine(this, SetGifFromAssetRoutine(_gifBytes));
+        return true;
+    }
+    if (_nowState == State::Ready) Play();
+    if (_nowState == State::Pause) Resume();
+    return _nowState != State::None;
+}
+
+// Asked of the players themselves, so that one destroyed while it loads holds nobody up.
+bool AnimatedGifImage::IsAnyPlayerLoading() const {
+    return std::ranges::any_of(GameWindow::Instance().Stage()->findChildren<AnimatedGifImage*>(),
+                               [](const AnimatedGifImage* player) { return player->_nowState == State::Loading; });
+}
+
+Routine AnimatedGifImage::SetGifFromAssetRoutine(QByteArray asset) {
+    while (IsAnyPlayerLoading()) co_await WaitSeconds(0.3);
+    SetState(State::Loading);
+
+    QBuffer buffer(&asset);
+    QImageReader reader(&buffer, "gif");
+    const qint64 frameBytes = DecodedFrameBytes(reader);
+    const qint64 count = frameBytes > 0 ? reader.imageCount() : 0;
+    std::vector<Frame> frames;
+    if (count <= MaxFrames && count * frameBytes <= MaxDecodedBytes) {
+        while (std::ssize(frames) < count) {
+            co_await NextFrame();
+            const QImage texture = reader.read();
+            if (texture.isNull()) break;
+            frames.push_back({texture, reader.nextImageDelay() / 1000.0});
+        }
+    }
+    if (_rotateOnLoading) setRotation(0);
+    if (frames.empty() || std::ssize(frames) < count) {
+        EngineLog::Error("Gif texture get error.");
+        SetState(State::None);
+        co_return;
+    }
+    _frames = std::move(frames);
+    // The reader says -1 for endless, and 0 for a GIF that names no count.
+    _loopCount = reader.loopCount() < 0 ? 0 : std::max(reader.loopCount(), 1);
+    SetState(State::Ready);
+    Play();
+}
+
+void AnimatedGifImage::SetState(State state) {
+    _nowState = state;
+    OnStateChanged.Emit(state);
+}
+
+void AnimatedGifImage::Play() {
+    if (_nowState != State::Ready) return EngineLog::Warning("State is not READY.");
+    _nowLoopCount = 0;
+    ShowFrame(0);
+    SetState(State::Playing);
+}
+
+void AnimatedGifImage::Stop() {
+    if (_nowState != State::Playing && _nowState != State::Pause)
+        return EngineLog::Warning("State is not Playing and Pause.");
+    SetState(State::Ready);
+}
+
+void AnimatedGifImage::Pause() {
+    if (_nowState != State::Playing) return EngineLog::Warning("State is not Playing.");
+    SetState(State::Pause);
+}
+
+void AnimatedGifImage::Resume() {
+    if (_nowState != State::Pause) return EngineLog::Warning("State is not Pause.");
+    SetState(State::Playing);
+}
+
+void AnimatedGifImage::Clear() {
+    _decoding.Cancel();
+    _frames.clear();
+    SetTexture({});
+    SetState(State::None);
+}
+
+void AnimatedGifImage::ShowFrame(size_t index) {
+    _index = index;
+    SetTexture(_frames[index].texture);
+    _nextFrameTime = Time::Game() + _frames[index].delay;
+}
+
+void AnimatedGifImage::Update() {
+    if (_nowState == State::Loading && _rotateOnLoading) setRotation(rotation() + 30 * Time::Delta());
+    if (_nowState != State::Playing || !isVisible() || !HasReached(TimeScale::Game, _nextFrameTime)) return;
+    if (_index + 1 < _frames.size())
+        ShowFrame(_index + 1);
+    else if (_loopCount > 0 && ++_nowLoopCount >= _loopCount)
+        Stop();
+    else
+        ShowFrame(0);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/signal.h"
+#include "engine/frame/routine.h"
+#include "ui/pictures/raw_image.h"
+
+// Plays a GIF. Players decode one at a time, a frame of the GIF for each frame of the game. A broken or huge GIF
+// leaves the player empty, and an operation that does not suit the state changes nothing.
+class AnimatedGifImage : public RawImage {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool rotateOnLoading MEMBER _rotateOnLoading)
+
+public:
+    enum class State { None, Loading, Ready, Playing, Pause };
+
+    explicit AnimatedGifImage(QQuickItem* parent = nullptr);
+
+    Signal<State> OnStateChanged;
+
+    // `asset` is the bytes of a GIF file.
+    void SetGifAsset(const QByteArray& asset, bool andLoad);
+    // Starts decoding and then playing, or plays again. Says whether there is anything to show or wait for.
+    bool LoadAssetIfNeed();
+    void Play();
+    void Stop();
+    void Pause();
+    void Resume();
+    void Clear();
+
+    bool HasData() const { return !_gifBytes.isEmpty(); }
+    State NowState() const { return _nowState; }
+    // 0 is endless.
+    int LoopCount() const { return _loopCount; }
+
+private:
+    struct Frame {
+        QImage texture;
+        double delay;
+    };
+
+    Routine SetGifFromAssetRoutine(QByteArray asset);
+    bool IsAnyPlayerLoading() const;
+    void SetState(State state);
+    void ShowFrame(size_t index);
+    void Update();
+
+    QByteArray _gifBytes;
+    bool _rotateOnLoading = false;
+    State _nowState = State::None;
+    JobHandle _decoding;
+    std::vector<Frame> _frames;
+    size_t _index = 0;
+    double _nextFrameTime = 0;
+    int _loopCount = 0;
+    int _nowLoopCount = 0;
+};
