@@ -1,6 +1,11 @@
 #include "app/app.h"
 
-App::App(const AppOptions& options) : _engine(options.engine), _host(options.tablet) {
+App::App(const AppOptions& options)
+    : _engine(options.engine),
+      _host(options.tablet),
+      _assetProvider({.serverAddress = _host.Config().contentServer.toString(),
+                      .remoteText = PelmoraConfigController::GetConfigValue<QString>}) {
+    _host.SetTranslator(LocalizationManager::GetTranslation);
     _engine.window.setTitle("Pelmora");
     _engine.window.SetPortraitOnly(!options.tablet);
     _engine.window.show();

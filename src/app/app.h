@@ -1,16 +1,22 @@
 #pragma once
 
+#include "app/game_loader.h"
+#include "content/downloadable_asset_provider.h"
+#include "content/pm_data_loader.h"
 #include "engine/engine.h"
 #include "engine/io/paths.h"
 #include "experiments/ab_test_info.h"
 #include "experiments/feature_config.h"
 #include "experiments/pelmora_config_controller.h"
 #include "host/desktop_host.h"
+#include "localization/localization_manager.h"
+#include "marketing/marketing.h"
 #include "native/ads_manager_pelmo.h"
 #include "native/app_events.h"
 #include "native/corvane_utils.h"
 #include "native/corvane_zendesk.h"
 #include "native/crashlytics_init.h"
+#include "state/game_data.h"
 #include "store/cached_info.h"
 #include "store/prefs.h"
 
@@ -20,11 +26,14 @@ struct AppOptions {
 };
 
 // The composition root: it owns every long-lived object of the game and wires the lower folders to the higher ones.
-// Making one starts the game; destroying it quits. Members stand in the order in which they depend on each other.
+// Destroying it quits. Members stand in the order in which they depend on each other.
 class App {
 public:
     explicit App(const AppOptions& options);
     ~App();
+
+    // Until this is called the objects exist, but no content is open and nothing is shown.
+    void Start() { _loader.Start(); }
 
 private:
     Engine _engine;
@@ -41,5 +50,12 @@ private:
     FeatureConfig _features;
     AbTestInfo _abTests;
 
+    DownloadableAssetProvider _assetProvider;
+    PMDataLoader _content;
+    LocalizationManager _localization{CorvaneUtils::GetLocale};
+    Marketing _marketing;
+    GameData _gameData;
+
+    GameLoader _loader;
     QObject _lifetime;
 };

@@ -17,12 +17,13 @@ int Play(const CommandLine& commandLine) {
     const DataFolderLock lock(Paths::Data());
     const QuitSignals quitSignals([] { QGuiApplication::exit(); });
     const QSize room = QGuiApplication::primaryScreen()->availableSize();
-    const App app({.engine = {.now = RealTimeDriver::SystemTime(),
-                              .seed = std::random_device()(),
-                              .windowSize = DesktopWindow::InitialSize(room, commandLine.tablet),
-                              .useSoundDevice = true},
-                   .tablet = commandLine.tablet});
+    App app({.engine = {.now = RealTimeDriver::SystemTime(),
+                        .seed = std::random_device()(),
+                        .windowSize = DesktopWindow::InitialSize(room, commandLine.tablet),
+                        .useSoundDevice = true},
+             .tablet = commandLine.tablet});
     DesktopWindow::Adopt(GameWindow::Instance(), commandLine.tablet);
+    app.Start();
     const RealTimeDriver driver;
     return QGuiApplication::exec();
 }

@@ -13,7 +13,9 @@ namespace {
 RunningGame::RunningGame(const PlaytestOptions& options)
     : _app(std::make_unique<App>(
           AppOptions{.engine = {.now = options.date, .seed = options.seed, .windowSize = options.window},
-                     .tablet = options.tablet})) {}
+                     .tablet = options.tablet})) {
+    _app->Start();
+}
 
 RunningGame::~RunningGame() = default;
 

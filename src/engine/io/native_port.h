@@ -36,6 +36,7 @@ class NativePort : public Singleton<NativePort> {
 public:
     using Receiver = std::function<void(const QString& text)>;
 
+    NativeHost* Host() const { return _host; }
     void SetHost(NativeHost* host) { _host = host; }
 
     // Main thread only. Throws what the host throws, and when there is no host.

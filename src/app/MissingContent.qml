@@ -1,0 +1,34 @@
+import QtQuick
+import Pelmora.Engine
+
+// Shown in place of the game when its content cannot be opened.
+Canvas {
+    id: root
+
+    required property string message
+    required property string advice
+
+    Column {
+        anchors.centerIn: parent
+        width: 960
+        spacing: 54
+
+        SvgImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 420
+            height: 420
+            source: "art/mascot_thinking"
+        }
+        RichText {
+            width: parent.width
+            text: root.message
+            pixelSize: 57
+            weight: Font.DemiBold
+        }
+        RichText {
+            width: parent.width
+            text: root.advice
+            pixelSize: 45
+        }
+    }
+}

@@ -1,0 +1,155 @@
+#include "picture/picture_data.h"
+#include "state/state_fixture.h"
+
+namespace {
+
+using enum Difficulty;
+using PassedLevelsTest = StateTest;
+using OneLineTest = StateTest;
+
+constexpr auto EasyList = "collection/easy.progress";
+constexpr auto EasyFlags = "collection/easy_passed.progress";
+
+QByteArray Record(qint32 level, quint8 passed = 1) {
+    return LittleEndian(level, passed);
+}
+
+QStringList Ids(const PassedPicturesData& pictures) {
+    QStringList ids;
+    while (const auto item = pictures.Item(static_cast<int>(ids.size()))) ids << item->Id;
+    return ids;
+}
+
+TEST_F(PassedLevelsTest, FilesStartFromTheCountersAndGrowInTheOrderOfPassing) {
+    Entry(easy).SetProgress(1);
+    EXPECT_FALSE(Entry(easy).AppendLevel(4)) << "the files are not written yet";
+    Entry(easy).SyncProgress();
+    EXPECT_TRUE(Entry(easy).AppendLevel(4));
+    EXPECT_TRUE(Entry(easy).AppendLevel(2));
+    EXPECT_FALSE(Entry(easy).AppendLevel(4));
+    EXPECT_FALSE(Entry(easy).AppendLevel(-1));
+
+    EXPECT_EQ(DataFile(EasyList), Record(0) + Record(4) + Record(2));
+    EXPECT_EQ(DataFile(EasyFlags), Record(0) + Record(1, 0) + Record(2) + Record(3, 0) + Record(4));
+    EXPECT_FALSE(Entry(easy).IsLevelPassed(5));
+}
+
+TEST_F(PassedLevelsTest, ATornRecordIsCutOffBeforeTheNextIsAppended) {
+    Entry(easy).SyncProgress();
+    for (const auto file : {EasyList, EasyFlags}) WriteDataFile(file, Record(0) + Record(1).left(3));
+    EXPECT_TRUE(Entry(easy).AppendLevel(2));
+    EXPECT_EQ(DataFile(EasyList), Record(0) + Record(2));
+    EXPECT_EQ(DataFile(EasyFlags), Record(0) + Record(1, 0) + Record(2));
+}
+
+TEST_F(PassedLevelsTest, LostFilesCostNoPictures) {
+    Entry(easy).SetProgress(2);
+    Entry(easy).SyncProgress();
+    QDir(Paths::Data("collection")).removeRecursively();
+    EXPECT_EQ(Ids(*Game().GetLevelsForDifficulty(easy, false)), QStringList({"e0", "e1"}));
+    Win();
+    EXPECT_EQ(DataFile(EasyList), Record(0) + Record(1) + Record(2));
+}
+
+TEST_F(PassedLevelsTest, TheEasyCollectionBeginsWithTheBasicPictures) {
+    Entry(basic).InitProgress({0, 1});
+    Entry(easy).InitProgress({7, 5});
+    for (const bool isOneLine : {false, true}) {
+        const auto pictures = Game().GetLevelsForDifficulty(easy, isOneLine);
+        EXPECT_EQ(pictures->Count(), 4);
+        EXPECT_EQ(Ids(*pictures), QStringList({"b0", "b1", "e7", "e5"}));
+        EXPECT_EQ(pictures->GetPictureDifficulty(1), basic);
+        EXPECT_EQ(pictures->GetPictureDifficulty(2), easy);
+        EXPECT_EQ(pictures->GetLevelSprite(2).pixelColor(0, 0), QColor(7, 7, 7));
+        EXPECT_TRUE(pictures->GetLevelSprite(-1).isNull());
+    }
+}
+
+TEST_F(OneLineTest, PastItsEndAMapCyclesOverItsPositionsThatAreNotBasic) {
+    const struct {
+        std::vector<qint32> basics;
+        std::vector<int> nextEntries;
+    } cases[] = {{{3, 1}, {0, 2, 4, 0, 2}},
+                 {{0, 1}, {2, 3, 4, 2}},
+                 {{}, {0, 1, 2, 3, 4, 0}},
+                 {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 0}}};
+    for (const auto& [basics, nextEntries] : cases) {
+        LevelMap map(Paths::Data("map"));
+        ASSERT_TRUE(map.Write(MapFile({{easy, 0}, {easy, 1}, {easy, 2}, {easy, 3}, {easy, 4}}, basics)) && map.Init());
+        std::vector<int> entries;
+        while (entries.size() < nextEntries.size()) {
+            entries.push_back(map.ItemAt(map.Length() + static_cast<int>(entries.size())).value().levelIndex);
+        }
+        EXPECT_EQ(entries, nextEntries);
+    }
+}
+
+TEST_F(OneLineTest, LevelsPassedInOneModeAreSteppedOverInTheOther) {
+    Game().CurrentDifficulty = one_line;
+    QStringList played;
+    for (int position = 0; position < 3; ++position) {
+        played << Game().GetNextPicture()->Id();
+        Win();
+    }
+    EXPECT_EQ(played, QStringList({"b0", "e1", "e0"}));
+    EXPECT_EQ(Entry(one_line).Loc(), "game_difficulty_0");
+
+    Game().ToggleAllowDifficulties(true);
+    EXPECT_EQ(Entry(easy).Progress(), 2);
+    EXPECT_EQ(Entry(easy).PassedLevelsCount(), 0) << "they count for the sequence, not twice";
+    EXPECT_EQ(Game().CurrentDifficulty, one_line);
+
+    Game().CurrentDifficulty = basic;
+    Win();
+    Game().ToggleAllowDifficulties(false);
+    EXPECT_EQ(Entry(one_line).Progress(), 4);
+    EXPECT_EQ(Entry(one_line).Difficulty(), hard);
+    EXPECT_EQ(Entry(one_line).PassedLevelsCount(), 4);
+}
+
+TEST_F(OneLineTest, EarlierProgressIsCopiedIntoTheDifficultiesThatHaveNoFiles) {
+    Entry(basic).InitProgress({5});
+    Entry(one_line).SetPrevProgress(2);
+    Entry(one_line).SyncProgress();
+    EXPECT_EQ(DataFile("collection/basic.progress"), Record(5));
+    EXPECT_EQ(DataFile(EasyList), Record(0));
+    EXPECT_EQ(DataFile("collection/hard_passed.progress"), "");
+}
+
+TEST_F(OneLineTest, TheSequenceTestChoosesTheMapAndAChangeOfGroupStartsItAgain) {
+    const auto startInGroup = [&](const QString& group) {
+        Prefs::Instance().SetString("__td_param_ab_sequence_group", group);
+        Restart();
+        Game().OnAbTestInited();
+    };
+    startInGroup("ab_sequence3_new");
+    EXPECT_EQ(Entry(one_line).Level(1)->Id(), "e5");
+    Entry(one_line).SetProgress(4);
+    startInGroup("ab_sequence3_new");
+    EXPECT_EQ(Entry(one_line).Progress(), 4);
+    startInGroup("ab_sequence4_new");
+    EXPECT_EQ(Entry(one_line).Progress(), 0);
+    EXPECT_EQ(Entry(one_line).PrevProgress(), 4);
+}
+
+TEST_F(OneLineTest, AMissingOrDamagedMapIsWrittenAgainAndThePositionKept) {
+    const QString file = "one_line_map_data/line_1.data";
+    const QByteArray sound = DataFile(file);
+    Entry(one_line).SetProgress(1);
+    const std::optional<QByteArray> damages[] = {
+        std::nullopt,
+        "",
+        sound.chopped(3),
+        LittleEndian(qint32{-1}) + sound.mid(4),
+        sound.chopped(4) + "junk",
+        QByteArray(sound).replace(9, 1, "\x07")}; // the last sends position 1 to the sequence itself
+    for (const auto& damaged : damages) {
+        QFile::remove(Paths::Data(file));
+        if (damaged) WriteDataFile(file, *damaged);
+        Restart();
+        EXPECT_EQ(Entry(one_line).Level(Entry(one_line).Progress())->Id(), "e1");
+        EXPECT_EQ(DataFile(file), sound);
+    }
+}
+
+} // namespace
