@@ -67,6 +67,22 @@ Json ItemToJson(const SeenItem& item) {
     return json;
 }
 
+Json CluesToJson(const std::vector<SeenBoard::Clue>& clues) {
+    Json lines = Json::array();
+    for (const SeenBoard::Clue& clue : clues) {
+        Json& line = lines.emplace_back(Json::array());
+        for (const auto& [number, colour] : clue) line.push_back(Json::array({number, colour}));
+    }
+    return lines;
+}
+
+Json BoardToJson(const SeenBoard& board) {
+    return {{"rect", RectToJson(board.rect)},
+            {"rows", CluesToJson(board.rows)},
+            {"columns", CluesToJson(board.columns)},
+            {"cells", board.cells}};
+}
+
 } // namespace
 
 Sight Sight::Take() {
@@ -80,6 +96,7 @@ Sight Sight::Take() {
     Canvas* top = canvases.back();
     sight.input = top->IsInputEnabled();
     Collect(top, top->mapRectToScene({{}, top->size()}), 1, sight.items);
+    sight.board = SeenBoard::Under(top);
     return sight;
 }
 
@@ -102,5 +119,6 @@ bool Sight::Shows(const QString& text) const {
 Json Sight::ToJson() const {
     Json json{{"screens", screens}, {"input", input}, {"items", Json::array()}};
     for (const SeenItem& item : items) json["items"].push_back(ItemToJson(item));
+    if (board) json["board"] = BoardToJson(*board);
     return json;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "base/json.h"
+#include "playtest/seen_board.h"
 
 // A text or a control that can be seen. Rectangles are in window pixels.
 struct SeenItem {
@@ -35,4 +36,5 @@ struct Sight {
     QStringList screens;
     bool input = false;
     std::vector<SeenItem> items;
+    std::optional<SeenBoard> board;
 };

@@ -82,8 +82,9 @@ int LongestClue(const Grid& solution) {
     return int(longest);
 }
 
-std::vector<int> UndecidedCells(const Grid& solution) {
-    const int size = solution.size;
+Grid SolveFromClues(const std::vector<std::vector<Run>>& clues) {
+    const int size = int(clues.size()) / 2;
+    Grid solution(size);
     std::vector<Options> board(solution.Area(), ~Options(0));
     std::vector<bool> stale(2 * size, true);
     std::vector<Options> cells(size);
@@ -92,7 +93,7 @@ std::vector<int> UndecidedCells(const Grid& solution) {
             if (!stale[line]) continue;
             stale[line] = false;
             for (int i = 0; i < size; ++i) cells[i] = board[solution.CellOfLine(line, i)];
-            const std::vector<Options> narrowed = Narrow(RunsOfLine(solution, line), cells);
+            const std::vector<Options> narrowed = Narrow(clues[line], cells);
             for (int i = 0; i < size; ++i) {
                 if (narrowed[i] == cells[i]) continue;
                 board[solution.CellOfLine(line, i)] = narrowed[i];
@@ -100,9 +101,19 @@ std::vector<int> UndecidedCells(const Grid& solution) {
             }
         }
     }
-    std::vector<int> undecided;
     for (int cell = 0; cell < solution.Area(); ++cell) {
-        if (!std::has_single_bit(board[cell])) undecided.push_back(cell);
+        solution.cells[cell] = std::has_single_bit(board[cell]) ? uint8_t(std::countr_zero(board[cell])) : Undecided;
+    }
+    return solution;
+}
+
+std::vector<int> UndecidedCells(const Grid& solution) {
+    std::vector<std::vector<Run>> clues;
+    for (int line = 0; line < 2 * solution.size; ++line) clues.push_back(RunsOfLine(solution, line));
+    const Grid solved = SolveFromClues(clues);
+    std::vector<int> undecided;
+    for (int cell = 0; cell < solved.Area(); ++cell) {
+        if (solved.cells[cell] == Undecided) undecided.push_back(cell);
     }
     return undecided;
 }

@@ -18,7 +18,12 @@ std::vector<Run> RunsOfLine(const Grid& solution, int line);
 // The most numbers that any line's clue shows.
 int LongestClue(const Grid& solution);
 
-// The cells that line logic leaves undecided: none for a fair puzzle. Sides up to 62 and colours up to 31.
+inline constexpr uint8_t Undecided = 255;
+
+// What line logic makes of the clues of the rows and then of the columns. Sides up to 62 and colours up to 31.
+Grid SolveFromClues(const std::vector<std::vector<Run>>& clues);
+
+// The cells that line logic leaves undecided: none for a fair puzzle.
 std::vector<int> UndecidedCells(const Grid& solution);
 
 } // namespace packer

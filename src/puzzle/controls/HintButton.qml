@@ -1,0 +1,36 @@
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Puzzle
+import Pelmora.Ui
+
+// Switches hint mode. Its badge shows the stock, or what the next hint will cost.
+ControlButton {
+    id: button
+
+    required property HintController hints
+
+    objectName: "hint"
+    discColor: hints.active ? Theme.blue : Theme.groundTinted
+    onClicked: hints.ToggleHint()
+
+    SvgImage {
+        anchors.centerIn: parent
+        width: 88
+        height: width
+        source: "icons/bulb"
+    }
+    Badge {
+        x: parent.width - 26 - width / 2
+        visible: button.hints.badge !== HintController.Unlimited && button.hints.badge !== HintController.Countdown
+        color: button.hints.badge === HintController.Empty ? Theme.inkSoft : button.hints.active ? Theme.ink : Theme.blue
+        text: button.hints.badgeText
+
+        Icon {
+            anchors.centerIn: parent
+            width: 38
+            visible: button.hints.badge === HintController.Video
+            source: "icons/video"
+            color: Theme.inkInverse
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#include "puzzle/lives_controller.h"
+
+#include "engine/frame/timers.h"
+#include "experiments/feature.h"
+#include "marketing/marketing.h"
+#include "puzzle/game_controller.h"
+#include "ui/menu_controller.h"
+
+namespace {
+
+// The heart that flies in from the out-of-lives popup has landed by then.
+constexpr double kRestoredHeartDelay = 1.25;
+
+} // namespace
+
+void LivesController::OnNewGame() {
+    // A correction that is still due belongs to the previous board.
+    Timers::CancelAll(this);
+    SetLives(_game.Data().liveBalance);
+}
+
+void LivesController::SetLives(int count) {
+    _game.Data().liveBalance = std::min(count, _activeHeartsCount);
+    if (_hearts) _hearts->Show(_activeHeartsCount, _game.Data().liveBalance);
+}
+
+void LivesController::RestoreLives(int count) {
+    _game.Data().livesRestored += count;
+    _game.Data().liveBalance = count;
+    Timers::After(
+        this, kRestoredHeartDelay, [this] { SetLives(_game.Data().liveBalance); }, TimeScale::Unscaled);
+}
+
+void LivesController::OnMistake(QPoint at) {
+    _game.Touches().Stroke().Cancel();
+    if (!_game.IsTutorial()) _game.Fire("g_gamescreen_mistake");
+    LoseHeart(at);
+}
+
+void LivesController::LoseHeart(QPoint at) {
+    const int lives = _game.Data().liveBalance = std::max(_game.Data().liveBalance - 1, 0);
+    if (lives < _activeHeartsCount) CacheRewarded();
+    if (_hearts) _hearts->Lose(lives);
+
+    MenuController::Instance().PlaySound(_game.Mode() ? SoundCode::SetDot : SoundCode::SetCross);
+    Timers::After(this, MistakeEffect::kRefusedTime, [] { MenuController::Instance().PlaySound(SoundCode::Mistake); });
+    ShowError(at, MistakeEffect::Kind::HeartLoss);
+    if (lives == 0) OnLivesFinished(at);
+}
+
+void LivesController::ShowError(QPoint at, MistakeEffect::Kind kind) {
+    const CrossCell& cell = _game.Model().GetCell(at);
+    const StrokeRule& move = _game.Touches().Stroke().Rule();
+    const MistakeEffect effect{kind, at, CellLook::Of(move.DragMode(), move.color, _game.IsMulticolor()),
+                               CellLook::Of(cell.RightState(), cell.cellColor, _game.IsMulticolor())};
+    _game.IsDisabledDrawing = true;
+    _game.Grid().AnimateMistake(effect);
+    Timers::After(this, effect.Duration(), [this, at] {
+        _game.IsDisabledDrawing = false;
+        _game.Grid().EndMistake();
+        _game.WithCellSounds(0, [&] { _game.Grid().ApplyColor(at); });
+    });
+}
+
+void LivesController::OnLivesFinished(QPoint at) {
+    const bool correctionWins =
+        _game.Model().GetCell(at).isSolid && _game.SolidsTotal() - _game.GetAmountOf(CellState::Marked) == 1;
+    if (correctionWins) return;
+    _game.Fire("g_outoflives");
+    MenuController::Instance().OpenMenu("No Lives");
+}
+
+void LivesController::HideForEntrance() {
+    if (_hearts) _hearts->HideForEntrance();
+}
+
+void LivesController::AnimateEntrance() {
+    if (_hearts) _hearts->AnimateEntrance();
+}
+
+void LivesController::CacheRewarded() {
+    Marketing::CacheRewarded(FeatureExtensions::Enabled(Feature::InApps));
+}

@@ -1,0 +1,31 @@
+#include "puzzle/view/cell_look.h"
+
+using namespace BoardColors;
+
+CellLook CellLook::Filled(const QColor& color) {
+    return {.fill = color, .frame = Blend(color, Qt::black, 0.2)};
+}
+
+CellLook CellLook::Of(CellState state, Color32 color, bool isMulticolor) {
+    if (state == CellState::Marked) return Filled(isMulticolor ? color.ToQColor() : kInk);
+    return state == CellState::Crossed ? CellLook{.cross = kCross} : CellLook{};
+}
+
+CellLook CellLook::Preview(CellState state) {
+    return {.fill = state == CellState::Marked ? kPreviewTool : kPreviewFill,
+            .frame = kPreviewFrame,
+            .cross = WithAlpha(kPreviewTool, state == CellState::Crossed ? 1 : 0),
+            .outlined = true};
+}
+
+CellLook CellLook::BlendedTo(const CellLook& other, double t) const {
+    return {.fill = Blend(fill, other.fill, t),
+            .frame = Blend(frame, other.frame, t),
+            .cross = Blend(cross, other.cross, t)};
+}
+
+double Phase(double time, double start, double duration, QEasingCurve::Type ease) {
+    if (time <= start) return 0;
+    if (time >= start + duration) return 1;
+    return QEasingCurve(ease).valueForProgress((time - start) / duration);
+}

@@ -1,0 +1,104 @@
+#include "screens/game/menu_game.h"
+
+#include "engine/frame/routine.h"
+#include "log/d.h"
+#include "marketing/marketing.h"
+#include "state/game_data.h"
+#include "ui/menu_controller.h"
+#include "ui/menu_popup.h"
+
+namespace {
+
+void CloseTopScreen() {
+    MenuController::Instance().CloseCurrentScreen();
+}
+
+} // namespace
+
+void MenuGame::OnCreated() {
+    MenuScreen::OnCreated();
+    Game().SetScreen(this);
+    Game().Zoom().OnZoomSwitch.Connect(this, [this](bool) { UpdFramerateState(); });
+}
+
+void MenuGame::UpdFramerateState() {
+    MenuScreen::UpdFramerateState();
+    if (Game().IsZoomed()) Time::SetTargetFrameRate(60);
+}
+
+void MenuGame::PlayButtonSound() {
+    MenuController::PlayButtonSound();
+}
+
+void MenuGame::OnSizeChanged() {
+    MenuScreen::OnSizeChanged();
+    const auto [height, density] = MenuController::GetBannerHeightAndScaleFactor();
+    _bannerHeight = height * density / scale();
+    emit bannerHeightChanged();
+}
+
+bool MenuGame::IsTopScreen() const {
+    return MenuController::Instance().CurrentScreen() == this;
+}
+
+void MenuGame::OnActivate() {
+    MenuScreen::OnActivate();
+    Game().OnActivate();
+    SwitchBanner(true);
+}
+
+void MenuGame::OnAppear() {
+    MenuScreen::OnAppear();
+    _alreadyAppeared = true;
+}
+
+void MenuGame::OnBlock() {
+    if (!Game().IsTutorial()) Game().OnDeactivate();
+    SwitchBanner(false);
+}
+
+void MenuGame::OnHide() {
+    OnBlock();
+    GameData::Instance().IsMulticolorBasic = false;
+}
+
+void MenuGame::RunWhenAppear(std::function<void()> action) {
+    StartRoutine(this, [this, action = std::move(action)]() -> Routine {
+        while (!_alreadyAppeared) co_await NextFrame();
+        action();
+    });
+}
+
+void MenuGame::OpenHowToPlay(HowToPlay /*topic*/) {
+    OpenMenu("Cursor Info");
+}
+
+void MenuGame::OpenWinScreen(const std::shared_ptr<PictureData>& /*picture*/, QQuickItem* /*board*/) {
+    OpenMenu("Win Screen");
+}
+
+void MenuGame::SwitchBanner(bool on) {
+    if (on && (Game().IsTutorial() || !IsTopScreen())) return;
+    D::Log(D::Tag::Modules, Format("<b>BANNER show: {0}</b>", on));
+    on ? Marketing::Instance().ShowBanner() : Marketing::Instance().HideBanner();
+}
+
+void MenuGame::OnBackButton() {
+    if (Game().IsTutorial()) return;
+    MenuController& menu = MenuController::Instance();
+    const GameData& data = GameData::Instance();
+
+    if (menu.IsScreenOpened("DC Screen")) {
+        menu.BackToScreen("DC Screen");
+    } else if (data.IsMyCollectionGame && Game().HasChanges()) {
+        OpenPopUp("Lost Progress")->onAction.Connect(this, [this] { Leave(CloseTopScreen); });
+    } else if (data.IsMyCollectionGame || data.RunFromMyCollection || data.IsSeasonalEvent()) {
+        Leave(CloseTopScreen);
+    } else {
+        Leave([] { MenuController::Instance().BackToScreen("Main Menu"); });
+    }
+}
+
+void MenuGame::Leave(const std::function<void()>& leave) {
+    if (!ShowInterstitial("game_back", leave)) leave();
+}
