@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Ui
 
 // Shown in place of the game when its content cannot be opened.
 Canvas {
@@ -10,8 +11,8 @@ Canvas {
 
     Column {
         anchors.centerIn: parent
-        width: 960
-        spacing: 54
+        width: Theme.popupWidth
+        spacing: Theme.gap
 
         SvgImage {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -22,13 +23,14 @@ Canvas {
         RichText {
             width: parent.width
             text: root.message
-            pixelSize: 57
+            pixelSize: Theme.headingSize
             weight: Font.DemiBold
         }
         RichText {
             width: parent.width
             text: root.advice
-            pixelSize: 45
+            pixelSize: Theme.bodySize
+            color: Theme.inkSoft
         }
     }
 }

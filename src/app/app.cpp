@@ -14,5 +14,6 @@ App::App(const AppOptions& options)
 App::~App() {
     _engine.state.Quit();
     // Screens use the objects above while they are destroyed, so they go first.
+    _menu.DestroyAllScreens();
     _engine.window.ClearStage();
 }

@@ -19,6 +19,7 @@
 #include "state/game_data.h"
 #include "store/cached_info.h"
 #include "store/prefs.h"
+#include "ui/menu_controller.h"
 
 struct AppOptions {
     EngineOptions engine;
@@ -55,6 +56,7 @@ private:
     LocalizationManager _localization{CorvaneUtils::GetLocale};
     Marketing _marketing;
     GameData _gameData;
+    MenuController _menu;
 
     GameLoader _loader;
     QObject _lifetime;

@@ -16,6 +16,7 @@
 #include "native/app_events.h"
 #include "native/corvane_zendesk.h"
 #include "state/game_data.h"
+#include "ui/menu_controller.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void ReportMissingContent(const QString& fileName) {
 
 void OpenMainMenu() {
     D::Log(D::Tag::Config, "[ABTEST] Open main menu");
-    AppEvents::CorvUtils().InitSystemUi(true, [] {});
+    AppEvents::CorvUtils().InitSystemUi(true, [] { MenuController::Instance().OpenMainMenu(); });
     Marketing::Instance().RenewNotification();
 }
 
@@ -56,6 +57,7 @@ void GameLoader::Start() {
 }
 
 Routine GameLoader::ShowSplashThenMainMenu() {
+    MenuController::Instance().OpenSplash();
     Time::SetTargetFrameRate(RestingFrameRate);
     HeavyInitOperations();
     co_await WaitRealSeconds(SplashSeconds);
