@@ -14,6 +14,5 @@ App::App(const AppOptions& options)
 App::~App() {
     _engine.state.Quit();
     // Screens use the objects above while they are destroyed, so they go first.
-    _menu.DestroyAllScreens();
     _engine.window.ClearStage();
 }
