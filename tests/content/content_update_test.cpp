@@ -2,6 +2,7 @@
 
 #include "localization/localized_rich_text.h"
 #include "log/d.h"
+#include "playtest/playtest.h"
 #include "support/http_server.h"
 #include "support/log_watch.h"
 #include "support/package_builder.h"
@@ -151,4 +152,15 @@ TEST_F(ContentUpdate, AResourceDamagedOnDiskIsMissingContent) {
     Start();
     ASSERT_TRUE(game->loader.HasResource("text"));
     EXPECT_EQ(game->loader.ResourceLocalization("text"), "");
+}
+
+TEST(ContentServer, TheWholeGameFetchesThePackageThatItsConfigurationNames) {
+    HttpServer server;
+    server.Serve(NewerPath, PackageSaying("newer"));
+    const Profile profile;
+    profile.WriteConfig(
+        {{"content_server", QString(server.Address() + '/')}, {"remote", {{"pack_server_version", "1.4"}}}});
+    Playtest game;
+    EXPECT_TRUE(game.WaitForIo([] { return LocalizationManager::GetTranslation("hello") == "newer"; }));
+    EXPECT_EQ(server.Requests(), QStringList{NewerPath});
 }

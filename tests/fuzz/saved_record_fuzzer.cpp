@@ -4,7 +4,8 @@
 #include "picture/picture_progress_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
-    static FrameLoop clock(DateTime(2026, 1, 1), 0);
+    // Never destroyed: by the time statics are, Qt has already dropped the animation timer that a clock hooks into.
+    [[maybe_unused]] static const auto* const clock = new FrameLoop(DateTime(2026, 1, 1), 0);
     auto record = PictureProgressData::FromJson(QString::fromUtf8(data, static_cast<qsizetype>(size)));
     if (!record || !record->RestorePicture()) return 0;
 
