@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Puzzle
+import Pelmora.Screens
 import Pelmora.Ui
 
 MenuGame {
