@@ -9,7 +9,7 @@ ControlButton {
 
     objectName: isIn ? "zoom_in" : "zoom_out"
     visible: game.zoom.enabled
-    icon: "icons/" + objectName
+    icon: isIn ? "icons/zoom_in" : "icons/zoom_out"
     color: (isIn ? game.zoom.canZoomIn : game.zoom.canZoomOut) ? Theme.blue : Theme.inkFaint
     onPressedChanged: game.zoom.Hold(isIn, pressed)
 }
