@@ -79,7 +79,7 @@ TEST(ClueLine, ReportsEachAchievementOnce) {
 }
 
 TEST(StartCrosses, CrossAShareOfTheEmptyCells) {
-    for (const auto [empty, crossed] : {std::pair{50, 15}, {45, 14}, {0, 0}}) {
+    for (const auto& [empty, crossed] : {std::pair{50, 15}, {45, 14}, {0, 0}}) {
         Board board = DrawBoard("rr" + QString(empty, '.'));
         board.AddStartCrosses(0.3F, [](int count) { return count / 2; });
         EXPECT_EQ(board.GetAmountOf(Crossed), crossed);
