@@ -6,6 +6,8 @@ App::App(const AppOptions& options)
       _assetProvider({.serverAddress = _host.Config().contentServer.toString(),
                       .remoteText = PelmoraConfigController::GetConfigValue<QString>}) {
     _host.SetTranslator(LocalizationManager::GetTranslation);
+    _gameData.StartCoinsSource = [this] { return _economy.Balance().Economics.StartCoins; };
+    AppEvents::CorvUtils().SetRateScreens(&_rateScreens);
     _engine.window.setTitle("Pelmora");
     _engine.window.SetPortraitOnly(!options.tablet);
     _engine.window.show();

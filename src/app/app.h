@@ -3,6 +3,9 @@
 #include "app/game_loader.h"
 #include "content/downloadable_asset_provider.h"
 #include "content/pm_data_loader.h"
+#include "economy/happy_hours/happy_hours.h"
+#include "economy/in_app_controller.h"
+#include "economy/rate/in_game_rate_screens.h"
 #include "engine/engine.h"
 #include "engine/io/paths.h"
 #include "experiments/ab_test_info.h"
@@ -57,6 +60,9 @@ private:
     Marketing _marketing;
     GameData _gameData;
     MenuController _menu;
+    InAppController _economy;
+    HappyHours _happyHours;
+    InGameRateScreens _rateScreens;
 
     GameLoader _loader;
     QObject _lifetime;

@@ -1,5 +1,8 @@
 #include "state/wallet.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/date_time_extensions.h"
 #include "engine/frame/clock.h"
 #include "experiments/feature.h"
@@ -35,7 +38,7 @@ void Wallet::AddCoins(int amount, CoinsBalanceData data) {
     if (amount <= 0) return;
     data.action = "get";
     SendBalanceEvent(amount, data);
-    SetCoinsAmount(CoinsAmount() + amount);
+    SetCoinsAmount(CoinsAmount() + std::min(amount, INT_MAX - CoinsAmount()));
 }
 
 void Wallet::SubstractCoins(int amount, CoinsBalanceData data) {

@@ -1,0 +1,106 @@
+import QtQuick
+import Pelmora.Economy
+import Pelmora.Engine
+import Pelmora.Ui
+
+MenuRewardForPassedLevels {
+    id: popup
+    statusBarColor: MenuScreen.DontChange
+    dontTrackParamFrom: true
+    closeBeforeAction: true
+    coinsCounter: counter
+    coinsContainer: heap
+    adsButton: doubleIt
+    rewardGroup: reward
+    presentContainer: box
+    particles: confetti
+
+    PopupFrame {
+        bottomPadding: Theme.gap
+
+        TitleLabel {
+            width: parent.width
+            key: "gift_title"
+        }
+        Item {
+            width: parent.width
+            height: 620
+
+            Rays { anchors.verticalCenterOffset: -40 }
+            AnchoredItem {
+                id: reward
+                anchoredPosition: Qt.point(0, 150)
+                sizeDelta: Qt.size(600, 300)
+                scale: 0
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: Theme.gapSmall
+
+                    SvgImage {
+                        id: heap
+                        width: 300
+                        height: width
+                        source: "economy/heap_2"
+                    }
+                    TitleLabel {
+                        y: 110
+                        text: popup.coinsText
+                        pixelSize: Theme.displaySize
+                    }
+                }
+            }
+            AnchoredItem {
+                id: box
+                anchoredPosition: Qt.point(0, popup.isOpen ? -160 : -40)
+                sizeDelta: popup.isOpen ? Qt.size(680, 290) : Qt.size(440, 440)
+
+                SvgImage {
+                    anchors.fill: parent
+                    source: popup.isOpen ? "economy/gift_open" : "icons/gift"
+                }
+            }
+        }
+        Label {
+            width: parent.width
+            key: "gift_descr"
+            color: Theme.inkSoft
+        }
+        Item {
+            width: parent.width
+            height: offer.height
+
+            Column {
+                id: offer
+                width: parent.width
+                spacing: Theme.gapSmall
+                visible: !popup.isDoubled
+
+                RewardedButton {
+                    id: doubleIt
+                    width: parent.width
+                }
+                TextButton {
+                    objectName: "cancel"
+                    width: parent.width
+                    key: "btn_claim"
+                    onClicked: popup.OnClaimPressed()
+                }
+            }
+            PrimaryButton {
+                objectName: "action"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                visible: popup.isDoubled
+                key: "btn_claim"
+                onClicked: popup.OnClaimPressed()
+            }
+        }
+    }
+
+    Confetti {
+        id: confetti
+        anchors.fill: parent
+    }
+    PopupCoins { id: counter }
+}

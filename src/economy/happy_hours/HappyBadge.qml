@@ -1,0 +1,42 @@
+import QtQuick
+import Pelmora.Economy
+import Pelmora.Engine
+import Pelmora.Ui
+
+// A tab at the screen's right edge with the kind of happy hours and the time that is left.
+HappyCounter {
+    id: counter
+    width: 360
+    height: 128
+    panel: slider
+    timer: countdown
+
+    AnchoredItem {
+        id: slider
+        anchoredPosition: Qt.point(2 * counter.width, 0)
+        sizeDelta: Qt.size(counter.width, counter.height)
+
+        // It runs on past the edge, so that only its near end is round.
+        Card {
+            width: parent.width + height
+            height: parent.height
+            radius: height / 2
+            color: Theme.goldPale
+        }
+        SvgImage {
+            x: 26
+            anchors.verticalCenter: parent.verticalCenter
+            width: 88
+            height: width
+            source: counter.unlimited ? "economy/unlimited_heart" : "economy/bonus_heart"
+        }
+        CountdownLabel {
+            id: countdown
+            objectName: "happy_timer"
+            x: 124
+            width: parent.width - x - Theme.gapSmall
+            height: parent.height
+            pixelSize: 42
+        }
+    }
+}

@@ -1,0 +1,5 @@
+import Pelmora.Economy
+
+HappyBonusInfo {
+    lives: "<sprite name=heart_bonus> <sprite name=infinity tint>"
+}

@@ -1,0 +1,5 @@
+import Pelmora.Economy
+
+StarterPackPopup {
+    lastChance: true
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Pelmora.Economy
+import Pelmora.Engine
+import Pelmora.Ui
+
+// The button that takes an offer. The game takes no payments, so every price is the same.
+PrimaryButton {
+    objectName: "buy"
+    key: "bank_price_free"
+}

@@ -1,0 +1,64 @@
+#include "economy/shop/bank_list_item.h"
+
+#include <QLocale>
+
+#include "economy/coins/coin_heap.h"
+#include "localization/localization_manager.h"
+#include "marketing/marketing.h"
+
+namespace {
+
+using MarkerType = InAppBalance::MarkerType;
+
+constexpr auto RemoveAdsTitleKey = "bank_bundle_remove_ads";
+constexpr QColor MostPopularColor(220, 63, 54);
+constexpr QColor BestDealColor(126, 202, 145);
+
+// With the group separators of the game's language.
+QString Grouped(int number) {
+    const QLocale locale(LocalizationManager::CurrentLocalizationKey());
+    return (locale.language() == QLocale::C ? QLocale(QLocale::English) : locale).toString(number);
+}
+
+} // namespace
+
+bool BankPackData::ShowRemoveAds() const {
+    return removeAds && !Marketing::Instance().IsAdsRemoved();
+}
+
+void BankListItem::Configure(BankPackData info) {
+    _info = std::move(info);
+    emit infoChanged();
+}
+
+void BankListItem::ClearRemoveAds() {
+    _info.removeAds = false;
+    emit infoChanged();
+}
+
+void BankListItem::OnBuyPressed() {
+    if (_info.onClick) _info.onClick();
+}
+
+QString BankListItem::Icon() const {
+    return CoinHeap(_info.coins);
+}
+
+QString BankListItem::Title() const {
+    if (_info.coins <= 0) return LocalizationManager::GetTranslation(RemoveAdsTitleKey);
+    return Format(LocalizationManager::GetTranslation("bank_bundle_coins"), Grouped(_info.coins));
+}
+
+QString BankListItem::Subtitle() const {
+    if (_info.isFreeCoins) return LocalizationManager::GetTranslation("bank_bundle1_descr");
+    return AlsoRemovesAds() ? "+ " + LocalizationManager::GetTranslation(RemoveAdsTitleKey) : QString();
+}
+
+QString BankListItem::RibbonKey() const {
+    if (_info.marker == MarkerType::no) return {};
+    return _info.marker == MarkerType::most_popular ? "bank_label1" : "bank_label2";
+}
+
+QColor BankListItem::RibbonColor() const {
+    return _info.marker == MarkerType::most_popular ? MostPopularColor : BestDealColor;
+}

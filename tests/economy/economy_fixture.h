@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+
+#include "economy/in_app_controller.h"
+#include "engine/frame/clock.h"
+#include "engine/game_window.h"
+#include "engine/templates.h"
+#include "experiments/ab_groups.h"
+#include "experiments/ab_test.h"
+#include "marketing/marketing.h"
+#include "playtest/playtest.h"
+#include "state/game_data.h"
+#include "support/profile.h"
+#include "ui/menu_controller.h"
+
+// The whole game for a player who has passed the tutorial.
+struct EconomyFixture : testing::Test {
+    // Quits the game if it runs, and starts it again.
+    void Launch(const Json& config = Json::object(), const PlaytestOptions& options = {}) {
+        game.reset();
+        profile.WriteConfig(config);
+        game.emplace(options);
+        GameData::Instance().SetMulticolorTutorShown(true);
+        game->Wait(3);
+    }
+
+    void Open(const QString& screen) {
+        MenuController::Instance().OpenMenu(screen);
+        game->Await(screen);
+    }
+
+    // Puts a widget, written in QML, on a screen of its own over everything else.
+    template <class T>
+    T* Show(const QByteArray& widget) {
+        QQmlComponent component(Templates::Instance().QmlEngine());
+        component.setData(
+            "import Pelmora.Economy; import Pelmora.Engine; import Pelmora.Ui; Canvas { z: 50; " + widget + " }", {});
+        return Templates::Create(&component, GameWindow::Instance().Stage())->findChild<T*>();
+    }
+
+    // The economy that only `changes` tell from the least valid one, as a configuration.
+    static Json RemoteEconomy(Json changes) {
+        Json economy{{"gift_coins_level_step", 20},
+                     {"bank_free_coins", 25},
+                     {"bank_free_limit", 2},
+                     {"bank_free_ads", 0},
+                     {"bank_free_marker", "no"}};
+        economy.update(changes);
+        return {{"remote", {{"economy", economy}}}};
+    }
+
+    static InAppController& Economy() { return InAppController::Instance(); }
+    static int Coins() { return GameData::Instance().CoinsAmount(); }
+    static void SetLevelsFinished(int count) { Marketing::Instance().data.SetValue(Marketing::EvLevelFinished, count); }
+    // No registered test hands this group out, so it can only have been stored.
+    static void JoinStarterPackGroup() { ABTest<AB::ab_inapps_new>::SetGroup(AB::ab_inapps_new::ab_inapps_new); }
+
+    static void StartStarterPack() {
+        JoinStarterPackGroup();
+        SetLevelsFinished(10);
+        Economy().OnLevelPassed();
+    }
+
+    // Claims the reward popup's coins and waits to be back on `screen`.
+    void Claim(const QString& screen) {
+        game->Await("InAppPurchasedReward");
+        game->Press("action");
+        game->Await(screen);
+    }
+
+    Profile profile;
+    std::optional<Playtest> game;
+};
