@@ -1,5 +1,6 @@
 #include "picture/picture_data.h"
 #include "state/state_fixture.h"
+#include "support/http_server.h"
 
 namespace {
 
@@ -150,6 +151,21 @@ TEST_F(OneLineTest, AMissingOrDamagedMapIsWrittenAgainAndThePositionKept) {
         EXPECT_EQ(Entry(one_line).Level(Entry(one_line).Progress())->Id(), "e1");
         EXPECT_EQ(DataFile(file), sound);
     }
+}
+
+TEST_F(OneLineTest, NewerMapsFromTheServerReplaceTheOldWhileTheGameRuns) {
+    PackageBuilder package;
+    for (int map = 0; map < 12; ++map) package.Add(Format("PMG/line_{0}", map), MapFile({{expert, 7}}));
+    HttpServer server;
+    server.Serve("/10.0/OneLineData.cvr", package.Build());
+    profile.WriteConfig({{"content_server", server.Address()}, {"remote", {{"one_line_server_version", "10.0"}}}});
+    Restart();
+    Entry(one_line).SetProgress(2);
+    EXPECT_EQ(Entry(one_line).Level(0)->Id(), "b0");
+
+    ASSERT_TRUE(Player().WaitForIo([] { return Entry(one_line).Progress() == 0; }));
+    EXPECT_EQ(Entry(one_line).PrevProgress(), 2);
+    EXPECT_EQ(Entry(one_line).Level(0)->Id(), "ex7");
 }
 
 } // namespace

@@ -85,4 +85,23 @@ TEST_F(PlayerTest, HeartsFollowTheGroupAndTheLevelsOwnDifficulty) {
     }
 }
 
+TEST_F(PlayerTest, GroupsChooseTheEventLevelsAndUnlimitedHints) {
+    EXPECT_EQ(Game().LiveopsDifficultySuffix(), "");
+    Prefs::Instance().SetString("__td_param_ab_liveops_difficulty_new_group", "ab_liveops_hard_new");
+    Prefs::Instance().SetString("__td_param_ab_free_hints_old_group", "ab_free_hints0_old");
+    Restart();
+    EXPECT_EQ(Game().LiveopsDifficultySuffix(), "_expert");
+    EXPECT_FALSE(Game().IsAbHintsUnlimited());
+    Marketing::Instance().SetIsAdsRemoved(true);
+    EXPECT_TRUE(Game().IsAbHintsUnlimited());
+}
+
+TEST_F(PlayerTest, TheTickerTicksAtOnceAndThenEverySecond) {
+    Player player;
+    int ticks = 0;
+    Game().Ticker.Tick.Connect(&player, [&] { ++ticks; });
+    player.Wait(2.5);
+    EXPECT_EQ(ticks, 3);
+}
+
 } // namespace
