@@ -82,6 +82,11 @@ function(pelmora_add_folder folder)
     endif()
 
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # moc runs again only when a file that it already knows has changed, and so would miss a new header.
+    if(NOT "${headers}" STREQUAL "${PELMORA_HEADERS_OF_${folder}}")
+        set(PELMORA_HEADERS_OF_${folder} "${headers}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
     pelmora_use_precompiled(${target})
     set(exported "")
     foreach(header IN LISTS headers)
