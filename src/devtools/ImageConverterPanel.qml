@@ -1,21 +1,14 @@
 import QtQuick
 import Pelmora.Devtools
 import Pelmora.Engine
+import Pelmora.Ui
 
 ImageConverter {
     id: root
 
-    component Action: Tappable {
-        id: action
-        property alias text: caption.text
-
-        width: parent.width
-        height: 132
-        RoundedRect { anchors.fill: parent; radius: 36; color: action.pressed ? "#1F6BCB" : "#2E86ED" }
-        RichText { id: caption; anchors.fill: parent; color: "white"; weight: Font.DemiBold }
-    }
-    component Note: RichText { width: parent.width; pixelSize: 40; minimumPixelSize: 20 }
-    component Form: Column { anchors.centerIn: parent; width: parent.width - 120; spacing: 42 }
+    component Action: PrimaryButton { width: parent.width }
+    component Note: CaptionLabel { width: parent.width }
+    component Form: Column { anchors.centerIn: parent; width: Theme.buttonWidth; spacing: Theme.gap }
 
     anchors.fill: parent
     onFolderWanted: (title, current) => {
@@ -25,7 +18,7 @@ ImageConverter {
         folder.forceActiveFocus()
     }
 
-    Rectangle { anchors.fill: parent; color: "white" }
+    Rectangle { anchors.fill: parent; color: Theme.ground }
 
     Form {
         visible: !chooser.visible
@@ -45,19 +38,19 @@ ImageConverter {
     Form {
         id: chooser
         visible: false
-        Note { id: chooserTitle; pixelSize: 54; weight: Font.DemiBold }
+        HeadingLabel { id: chooserTitle; width: parent.width }
         RoundedRect {
             width: parent.width
-            height: 132
-            radius: 36
+            height: Theme.touchSize
+            radius: Theme.radiusSmall
             borderWidth: 3
-            borderColor: "#2E86ED"
+            borderColor: Theme.blue
             TextInput {
                 id: folder
                 objectName: "folder"
-                anchors { fill: parent; leftMargin: 36; rightMargin: 36 }
+                anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
                 verticalAlignment: TextInput.AlignVCenter
-                font { family: "Inter"; pixelSize: 40 }
+                font { family: "Inter"; pixelSize: Theme.captionSize }
                 clip: true
             }
         }
@@ -66,6 +59,6 @@ ImageConverter {
             text: "Select"
             onClicked: { chooser.visible = false; root.Choose(folder.text) }
         }
-        Action { objectName: "cancel"; text: "Cancel"; onClicked: chooser.visible = false }
+        SecondaryButton { objectName: "cancel"; text: "Cancel"; onClicked: chooser.visible = false }
     }
 }
