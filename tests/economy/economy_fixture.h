@@ -6,11 +6,10 @@
 #include "engine/frame/clock.h"
 #include "engine/game_window.h"
 #include "engine/templates.h"
-#include "experiments/ab_groups.h"
-#include "experiments/ab_test.h"
 #include "marketing/marketing.h"
 #include "playtest/playtest.h"
 #include "state/game_data.h"
+#include "store/prefs.h"
 #include "support/profile.h"
 #include "ui/menu_controller.h"
 
@@ -54,9 +53,15 @@ struct EconomyFixture : testing::Test {
     static int Coins() { return GameData::Instance().CoinsAmount(); }
     static void SetLevelsFinished(int count) { Marketing::Instance().data.SetValue(Marketing::EvLevelFinished, count); }
     // No registered test hands this group out, so it can only have been stored.
-    static void JoinStarterPackGroup() { ABTest<AB::ab_inapps_new>::SetGroup(AB::ab_inapps_new::ab_inapps_new); }
+    void JoinStarterPackGroup() {
+        Prefs::Instance().SetString("__td_param_ab_inapps_new_group", "ab_inapps_new");
+        const PlaytestOptions options{.date = Time::Now()};
+        game.reset();
+        game.emplace(options);
+        game->Wait(3);
+    }
 
-    static void StartStarterPack() {
+    void StartStarterPack() {
         JoinStarterPackGroup();
         SetLevelsFinished(10);
         Economy().OnLevelPassed();

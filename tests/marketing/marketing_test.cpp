@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "engine/io/native_port.h"
 #include "playtest/player.h"
-#include "support/log_watch.h"
 #include "support/profile.h"
+#include "support/test_bridges.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -78,10 +78,8 @@ TEST_F(MarketingTest, BuildersFillRenameSuppressAndChainEvents) {
 }
 
 TEST_F(MarketingTest, UnknownEventsAreRefusedAndTheOffSwitchSparesOnlyCustomOnes) {
-    LogWatch log;
-    D::SetFilter([](auto, auto) { return true; });
+    ErrorWatch log;
     hub.FireAutoEvent("no_such_event");
-    D::SetFilter({});
     EXPECT_EQ(log.Count("Redundant EVENT"), 1);
     EXPECT_THROW(hub.SetEventBuilder("no_such_event", {}), std::invalid_argument);
 

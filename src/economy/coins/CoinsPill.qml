@@ -21,6 +21,7 @@ CoinsCounter {
 
     width: Math.max(240, amount.implicitWidth + (showsPlus ? 212 : 152))
     height: Theme.touchSize
+    z: 1 // Its coins fly over its neighbours.
     panel: slider
     animationContainer: flight
     animatedCoins: [lead, second, third, fourth, fifth]

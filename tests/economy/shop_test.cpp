@@ -1,0 +1,94 @@
+#include "economy/coins/coin_heap.h"
+#include "economy/economy_fixture.h"
+#include "native/app_events.h"
+
+namespace {
+
+using ShopTest = EconomyFixture;
+
+TEST(CoinHeap, GrowsWithTheCoins) {
+    for (const auto& [coins, size] : {std::pair{0, 0}, {-5, 1}, {75, 1}, {76, 2}, {2400, 2}, {70000, 6}, {70001, 7}}) {
+        EXPECT_EQ(CoinHeap(coins), Format("economy/heap_{0}", size));
+    }
+}
+
+TEST_F(ShopTest, TwoVideosADayThenTheRowIsGoneUntilTomorrow) {
+    Launch();
+    Open("Bank");
+    game->Press("rewarded");
+    game->Await("Advertisement");
+    game->Press("cancel");
+    game->Await("Bank");
+    EXPECT_EQ(Coins(), 200) << "a video cut short pays nothing";
+
+    for (const int balance : {225, 250}) {
+        game->Press("rewarded");
+        game->Await("InAppPurchasedReward");
+        EXPECT_TRUE(game->Look().Shows("+25"));
+        Claim("Bank");
+        EXPECT_EQ(Coins(), balance);
+        EXPECT_TRUE(game->Look().Shows(QString::number(balance)));
+    }
+    EXPECT_FALSE(game->Look().Find("rewarded"));
+
+    AppEvents::Instance().OnSessionStarted.Emit();
+    game->Wait(0.1);
+    EXPECT_FALSE(game->Look().Find("rewarded"));
+    game->SetDate(Time::Now().AddDays(1));
+    AppEvents::Instance().OnSessionStarted.Emit();
+    game->Wait(0.1);
+    game->Press("rewarded");
+    Claim("Bank");
+    EXPECT_EQ(Coins(), 275);
+    EXPECT_EQ(game->Look().FindAll("buy").size(), 6);
+}
+
+TEST_F(ShopTest, ANewSessionDuringTheVideoDoesNotCostItsReward) {
+    Launch();
+    Open("Bank");
+    game->Press("rewarded");
+    game->Await("Advertisement");
+    AppEvents::Instance().OnSessionStarted.Emit();
+    Claim("Bank");
+    EXPECT_EQ(Coins(), 225);
+}
+
+TEST_F(ShopTest, APackThatPromisesNoAdsRemovesThemAndAnEmptyOneAnnouncesNothing) {
+    Launch(RemoteEconomy({{"bank_pack1_coins", 2500}, {"bank_pack1_ads", 1}, {"bank_pack2_ads", 1}}));
+    Open("Bank");
+    EXPECT_TRUE(game->Look().Shows("2,500 coins"));
+    EXPECT_TRUE(game->Look().Shows("+ No ads"));
+    game->Press("buy");
+    game->Await("InAppPurchasedReward");
+    EXPECT_TRUE(game->Look().Shows("+2500"));
+    EXPECT_TRUE(game->Look().Find("bank_bundle_remove_ads"));
+    game->Back();
+    game->Await("Bank");
+    EXPECT_TRUE(Marketing::Instance().IsAdsRemoved());
+    EXPECT_FALSE(game->Look().Shows("+ No ads"));
+
+    game->Press("buy", 1);
+    game->Wait(1);
+    EXPECT_EQ(game->Look().Top(), "Bank");
+    EXPECT_EQ(Coins(), 2500);
+}
+
+TEST_F(ShopTest, TheTimedOfferLeavesAtItsEndOrWhenTaken) {
+    Launch();
+    StartStarterPack();
+    Open("Bank");
+    EXPECT_TRUE(game->Look().Shows("1d 23h"));
+    game->SetDate(Economy().StarterPackEndsTime());
+    game->Wait(1.1);
+    EXPECT_FALSE(game->Look().Find("starter_pack_title"));
+
+    game->SetDate(Time::Now().AddHours(-1));
+    AppEvents::Instance().OnSessionStarted.Emit();
+    game->Wait(0.1);
+    game->Tap(game->Look().Find("buy")->rect.center());
+    Claim("Bank");
+    EXPECT_FALSE(game->Look().Find("starter_pack_title"));
+    EXPECT_EQ(Coins(), 1700);
+}
+
+} // namespace
