@@ -1,5 +1,6 @@
 #include "puzzle/game_controller.h"
 
+#include "economy/happy_hours/happy_hours.h"
 #include "engine/app_state.h"
 #include "engine/frame/clock.h"
 #include "engine/tween/tweens.h"
@@ -98,7 +99,7 @@ void GameController::Fire(const QString& event) {
 void GameController::OnActivate() {
     MenuController& menu = MenuController::Instance();
     if (!GameData::Instance().IsLockedScreenFade()) CorvaneUtils::SetKeepScreenAwake(true);
-    _lives.SetActiveHeartsCount(GameData::Instance().CountHeartsForNewGame());
+    _lives.OnActivate();
 
     const QString placement = StartOrResumeGame(*this, menu.ParamToOpenScreen);
     menu.ParamToOpenScreen.clear();
@@ -156,6 +157,7 @@ void GameController::LoadPicture(const std::shared_ptr<PictureData>& picture) {
     _data.SetLevelDuration(0);
     _data.hintBalance = GameData::HintCountForNewGame();
     _data.liveBalance = _lives.ActiveHeartsCount();
+    _data.gameBonusLives = HappyHours::Controller().BonusLivesCountForNewGame();
     _grid->SetupForData(*picture, _data.IsMulticolor());
     SetupGameForStart(std::max(game.DifficultyInfo().Crosses(), picture->Crosses), false);
 

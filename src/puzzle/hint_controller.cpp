@@ -1,5 +1,6 @@
 #include "puzzle/hint_controller.h"
 
+#include "economy/in_app_controller.h"
 #include "engine/frame/timers.h"
 #include "experiments/feature.h"
 #include "marketing/marketing.h"
@@ -37,7 +38,7 @@ bool HintController::OffersCoins() const {
 }
 
 int HintController::HintPrice() {
-    if (!_hintPrice) _hintPrice = 0;
+    if (!_hintPrice) _hintPrice = InAppController::Instance().Balance().Economics.HintPrice;
     return *_hintPrice;
 }
 
@@ -117,8 +118,10 @@ void HintController::Reveal(QPoint at) {
 void HintController::CheckEnvironmentStateForHint() {
     if (_game.IsTutorial() || !_game.HasRecord()) return;
     _nextCheck.Cancel();
+    EnableInAppHint(_isHintMode && OffersCoins());
 
     if (IsSeHintsUnlimited()) {
+        if (_unlimitedHintsTimer) _unlimitedHintsTimer->UpdateManualTime(GameData::Instance().UnlimitedHintsEnd());
         ShowBadge(Countdown);
         RestoreEnvironmentCheck((GameData::Instance().UnlimitedHintsEnd() - Time::Now()).TotalSeconds() + 1);
     } else if (IsHintsUnlimited()) {
@@ -140,6 +143,11 @@ void HintController::ShowBadge(Badge badge, const QString& text) {
     _badge = badge;
     _badgeText = text;
     emit badgeChanged();
+}
+
+void HintController::EnableInAppHint(bool enabled) {
+    if (!_coinsCounter || std::exchange(_showsCoins, enabled) == enabled) return;
+    enabled ? _coinsCounter->AnimateAppear() : _coinsCounter->AnimateHide();
 }
 
 void HintController::RestoreEnvironmentCheck(double seconds) {

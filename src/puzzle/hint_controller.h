@@ -4,7 +4,9 @@
 #include <QPoint>
 #include <QtQml/qqmlregistration.h>
 
+#include "economy/coins/coins_counter.h"
 #include "engine/frame/job.h"
+#include "ui/widgets/seasonal_event_text_countdown.h"
 
 class GameController;
 
@@ -17,6 +19,9 @@ class HintController : public QObject {
     Q_PROPERTY(bool active READ IsHintMode NOTIFY activeChanged)
     Q_PROPERTY(Badge badge MEMBER _badge NOTIFY badgeChanged)
     Q_PROPERTY(QString badgeText MEMBER _badgeText NOTIFY badgeChanged)
+    // It slides in while a touch would cost coins.
+    Q_PROPERTY(CoinsCounter* coinsCounter MEMBER _coinsCounter)
+    Q_PROPERTY(SeasonalEventTextCountdown* unlimitedHintsTimer MEMBER _unlimitedHintsTimer)
 
 public:
     enum Badge { Unlimited, Countdown, Offer, Video, Empty };
@@ -52,10 +57,14 @@ private:
     void BuyWithCoins(QPoint at);
     void Reveal(QPoint at);
     void ShowBadge(Badge badge, const QString& text = {});
+    void EnableInAppHint(bool enabled);
     void RestoreEnvironmentCheck(double seconds);
 
     GameController& _game;
+    CoinsCounter* _coinsCounter = nullptr;
+    SeasonalEventTextCountdown* _unlimitedHintsTimer = nullptr;
     bool _isHintMode = false;
+    bool _showsCoins = false;
     std::optional<int> _hintPrice;
     Badge _badge = Unlimited;
     QString _badgeText;

@@ -4,6 +4,7 @@
 #include "experiments/feature.h"
 #include "marketing/marketing.h"
 #include "puzzle/game_controller.h"
+#include "state/game_data.h"
 #include "ui/menu_controller.h"
 
 namespace {
@@ -13,10 +14,24 @@ constexpr double kRestoredHeartDelay = 1.25;
 
 } // namespace
 
+void LivesController::OnActivate() {
+    _activeHeartsCount = GameData::Instance().CountHeartsForNewGame();
+    // More may have come from the shop meanwhile.
+    ShowBonusLives();
+}
+
 void LivesController::OnNewGame() {
     // A correction that is still due belongs to the previous board.
     Timers::CancelAll(this);
     SetLives(_game.Data().liveBalance);
+    if (_bonusHearts) _bonusHearts->Init(_game.Data());
+    ShowBonusLives();
+}
+
+void LivesController::ShowBonusLives() {
+    if (!_bonusHearts) return;
+    _bonusHearts->UpdateLivesCount();
+    _bonusHearts->EnableBonusLives(true);
 }
 
 void LivesController::SetLives(int count) {
@@ -34,7 +49,17 @@ void LivesController::RestoreLives(int count) {
 void LivesController::OnMistake(QPoint at) {
     _game.Touches().Stroke().Cancel();
     if (!_game.IsTutorial()) _game.Fire("g_gamescreen_mistake");
-    LoseHeart(at);
+    CanUseBonusLives() ? LoseBonusLife(at) : LoseHeart(at);
+}
+
+bool LivesController::CanUseBonusLives() const {
+    return _bonusHearts && !_game.IsHeartlessMode() && _bonusHearts->HasBonusLives();
+}
+
+void LivesController::LoseBonusLife(QPoint at) {
+    _bonusHearts->UseBonusLive();
+    HeartsRow::Bump(_bonusHearts).OnComplete([this] { ShowBonusLives(); });
+    ShowError(at, MistakeEffect::Kind::BonusLife);
 }
 
 void LivesController::LoseHeart(QPoint at) {
@@ -72,10 +97,13 @@ void LivesController::OnLivesFinished(QPoint at) {
 
 void LivesController::HideForEntrance() {
     if (_hearts) _hearts->HideForEntrance();
+    if (_bonusHearts) HeartsRow::Lift(_bonusHearts);
 }
 
 void LivesController::AnimateEntrance() {
-    if (_hearts) _hearts->AnimateEntrance();
+    if (!_hearts) return;
+    const Tween entrance = _hearts->AnimateEntrance();
+    if (_bonusHearts) HeartsRow::AppendDrop(entrance, _bonusHearts);
 }
 
 void LivesController::CacheRewarded() {

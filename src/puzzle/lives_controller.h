@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "economy/happy_hours/bonus_hearts_controller.h"
 #include "puzzle/view/hearts_row.h"
 #include "puzzle/view/mistake_effect.h"
 
@@ -13,16 +14,18 @@ class LivesController : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(HeartsRow* heartsRow MEMBER _hearts)
+    // It is shaken by its x.
+    Q_PROPERTY(BonusHeartsController* bonusHearts MEMBER _bonusHearts)
 
 public:
     explicit LivesController(GameController& game) : _game(game) {}
 
     // The hearts of a game started now.
     int ActiveHeartsCount() const { return _activeHeartsCount; }
-    void SetActiveHeartsCount(int count) { _activeHeartsCount = count; }
     // The first heart, to which a restored life flies.
     QQuickItem* GetHeartPlace() const { return _hearts ? _hearts->Heart(0) : nullptr; }
 
+    void OnActivate();
     void OnNewGame();
     void SetLives(int count);
     void RestoreLives(int count);
@@ -35,11 +38,15 @@ public:
     static void CacheRewarded();
 
 private:
+    bool CanUseBonusLives() const;
+    void ShowBonusLives();
+    void LoseBonusLife(QPoint at);
     void LoseHeart(QPoint at);
     void ShowError(QPoint at, MistakeEffect::Kind kind);
     void OnLivesFinished(QPoint at);
 
     GameController& _game;
     HeartsRow* _hearts = nullptr;
+    BonusHeartsController* _bonusHearts = nullptr;
     int _activeHeartsCount = 3;
 };

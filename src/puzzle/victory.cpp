@@ -1,5 +1,6 @@
 #include "puzzle/victory.h"
 
+#include "economy/in_app_controller.h"
 #include "engine/frame/clock.h"
 #include "log/d.h"
 #include "marketing/marketing.h"
@@ -24,6 +25,7 @@ void RecordVictory(GameController& game) {
     const LevelStatistic statistic = data.StatisticForLevel(game.LevelId(), 0, game.Data().LevelDuration());
     D::Log(D::Tag::Marketing, Format("Time for level '{0}': {1}", game.LevelId(), statistic.TimeFirst));
     game.Fire("g_game_finish");
+    InAppController::Instance().OnLevelPassed();
     data.StatsManager.OnLevelPassed();
 
     if (!data.IsBasic() && !data.IsDailyChallenge())

@@ -3,7 +3,7 @@
 #include "economy/happy_hours/hh_controller.h"
 #include "ui/widgets/seasonal_event_text_countdown.h"
 
-struct PictureProgressData;
+class PictureProgressData;
 
 // The bonus lives beside the game's hearts; BonusHearts.qml is its look. A mistake takes one of them before any heart.
 // They are the player's stored ones or, during happy hours, the round's: a few for each game, or as many as it takes.

@@ -19,6 +19,23 @@ ControlButton {
         height: width
         source: "icons/bulb"
     }
+    Binding { target: button.hints; property: "unlimitedHintsTimer"; value: countdown }
+    RoundedRect {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 28
+        width: 168
+        height: 52
+        radius: height / 2
+        visible: button.hints.badge === HintController.Countdown
+        color: Theme.goldPale
+
+        CountdownLabel {
+            id: countdown
+            anchors.fill: parent
+            pixelSize: 30
+            minimumPixelSize: 24
+        }
+    }
     Badge {
         x: parent.width - 26 - width / 2
         visible: button.hints.badge !== HintController.Unlimited && button.hints.badge !== HintController.Countdown

@@ -5,16 +5,20 @@
 
 namespace {
 
-constexpr double kFontPerCell = 0.68;
 constexpr double kStripPadding = 0.25;
 // Even short clues get a strip that reads as one.
 constexpr double kShortestStrip = 3.4;
+
+// Small cells get numbers as large as fit; large cells leave more of the room to the board.
+int FontSizeFor(int cell, int largestFont) {
+    return std::clamp(qRound(std::min(0.7 * cell, 0.3 * (cell + largestFont))), 1, std::max(1, largestFont));
+}
 
 } // namespace
 
 double ClueSlot(const CrossColumn& line, const CrossColumn::IndicatorState& number) {
     if (!line.IsRow()) return 1.32;
-    return number.digit < 10 ? 1.08 : 1.55;
+    return number.digit < 10 ? 1.02 : 1.5;
 }
 
 double ClueLength(const CrossColumn& line) {
@@ -36,7 +40,7 @@ BoardLayout BoardLayout::Fit(const Board& board, QSize space, int largestFont) {
     layout.frame = std::max(2, qRound(std::min(space.width(), space.height()) / 260.0));
     layout.gap = layout.frame + 1;
     for (layout.cell = std::max(1, space.width() / board.Width());; --layout.cell) {
-        layout.fontSize = std::max(1, std::min(qRound(layout.cell * kFontPerCell), largestFont));
+        layout.fontSize = FontSizeFor(layout.cell, largestFont);
         layout.rowDepth = int(std::ceil(longestRow * layout.fontSize));
         layout.columnDepth = int(std::ceil(longestColumn * layout.fontSize));
         const QSize total = layout.TotalSize(board);

@@ -3,7 +3,8 @@
 using namespace BoardColors;
 
 CellLook CellLook::Filled(const QColor& color) {
-    return {.fill = color, .frame = Blend(color, Qt::black, 0.2)};
+    // The grid must show between marks, so that a run can be counted.
+    return {.fill = color, .frame = Blend(color, qGray(color.rgb()) < 80 ? Qt::white : Qt::black, 0.22)};
 }
 
 CellLook CellLook::Of(CellState state, Color32 color, bool isMulticolor) {

@@ -5,60 +5,66 @@ using namespace BoardColors;
 namespace {
 
 constexpr double kSolvedTileOpacity = 0.3;
+// White digits cannot be read on a tile that is lighter than this.
+constexpr int kLightestGrayUnderWhite = 172;
 // In font sizes.
 constexpr double kThickestTile = 1.5;
 
-class CluesPainter {
+class CluePainter {
 public:
-    CluesPainter(QPainter& painter, const BoardScene& scene) : _painter(painter), _scene(scene) {
+    CluePainter(QPainter& painter, const BoardScene& scene, const CrossColumn& line)
+        : _painter(painter), _scene(scene), _line(line), _margin(std::max(1, scene.layout.cell / 24)) {
+        const QRect whole({}, StripRect(scene, line).size());
+        _strip = line.IsRow() ? whole.adjusted(0, _margin, 0, 1 - _margin) : whole.adjusted(_margin, 0, 1 - _margin, 0);
+        // The numbers grow with the zoom, as far as the strip has room for them.
+        _fontSize =
+            std::max(1, int(std::min(scene.layout.fontSize * scene.viewport.Scale(), Depth() / ClueLength(line))));
+
         QFont font = painter.font();
-        font.setPixelSize(scene.layout.fontSize);
+        font.setPixelSize(_fontSize);
         font.setWeight(QFont::DemiBold);
         font.setLetterSpacing(QFont::PercentageSpacing, 94);
         painter.setFont(font);
     }
 
-    void PaintLine(const CrossColumn& line) {
-        const int margin = std::max(1, _scene.layout.cell / 24);
-        const QRect whole({}, StripRect(_scene, line).size());
-        const QRect strip =
-            line.IsRow() ? whole.adjusted(0, margin, 0, 1 - margin) : whole.adjusted(margin, 0, 1 - margin, 0);
+    void Paint() {
         const QPoint lit = _scene.highlight.lines;
-        const QColor ground =
-            line.Coord() == (line.IsRow() ? lit.y() : lit.x()) ? kStripHighlighted : _scene.effects.StripColor(line);
-        PaintRounded(strip, ground);
+        const bool isLit = _line.Coord() == (_line.IsRow() ? lit.y() : lit.x());
+        PaintRounded(_strip, isLit ? kStripHighlighted : _scene.effects.StripColor(_line));
 
         // The numbers stand against the board, so they are placed from the last to the first.
-        const double fontSize = _scene.layout.fontSize;
-        const int depth = line.IsRow() ? strip.width() : strip.height();
-        const int thickness = line.IsRow() ? strip.height() : strip.width();
-        const int inset = std::max(0, thickness - qRound(kThickestTile * fontSize * _scene.viewport.Scale())) / 2;
-        double end = depth - std::min(inset, qRound(fontSize / 5));
-        for (int k = int(line.Indicators().size()) - 1; k >= 0; --k) {
-            const double start = end - ClueSlot(line, line.Indicators()[k]) * fontSize;
-            const QRect slot(qRound(start) + margin, inset, qRound(end) - qRound(start) - margin,
+        const int thickness = _line.IsRow() ? _strip.height() : _strip.width();
+        const int inset = std::max(0, thickness - qRound(kThickestTile * _fontSize)) / 2;
+        double end = Depth() - std::min(inset, _fontSize / 5);
+        for (int k = int(_line.Indicators().size()) - 1; k >= 0; --k) {
+            const double start = end - ClueSlot(_line, _line.Indicators()[k]) * _fontSize;
+            const QRect slot(qRound(start) + _margin, inset, qRound(end) - qRound(start) - _margin,
                              thickness - 2 * inset);
             const QRect turned(slot.y(), slot.x(), slot.height(), slot.width());
-            PaintNumber(line, k, (line.IsRow() ? slot : turned).translated(strip.topLeft()));
+            PaintNumber(k, (_line.IsRow() ? slot : turned).translated(_strip.topLeft()));
             end = start;
         }
     }
 
 private:
+    int Depth() const { return _line.IsRow() ? _strip.width() : _strip.height(); }
+
     void PaintRounded(const QRect& rect, const QColor& color) {
-        const double radius = _scene.layout.fontSize * 0.22;
+        const double radius = _fontSize * 0.22;
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
         _painter.drawRoundedRect(rect, radius, radius);
     }
 
-    void PaintNumber(const CrossColumn& line, int k, const QRect& slot) {
-        const CrossColumn::IndicatorState& number = line.Indicators()[k];
+    void PaintNumber(int k, const QRect& slot) {
+        const CrossColumn::IndicatorState& number = _line.Indicators()[k];
         if (_scene.board.IsMulticolor()) {
-            PaintRounded(slot, WithAlpha(number.color.ToQColor(), number.marked ? kSolvedTileOpacity : 1));
-            _painter.setPen(kPaper);
+            const QColor tile = number.color.ToQColor();
+            const double opacity = number.marked ? kSolvedTileOpacity : 1;
+            PaintRounded(slot, WithAlpha(tile, opacity));
+            _painter.setPen(qGray(tile.rgb()) > kLightestGrayUnderWhite ? WithAlpha(kInk, opacity) : kPaper);
         } else {
-            _painter.setPen(_scene.effects.DigitColor(line, k));
+            _painter.setPen(_scene.effects.DigitColor(_line, k));
         }
         const QString text = QString::number(number.digit);
         const QPointF centre = QRectF(slot).center();
@@ -69,6 +75,10 @@ private:
 
     QPainter& _painter;
     const BoardScene& _scene;
+    const CrossColumn& _line;
+    int _margin;
+    QRect _strip;
+    int _fontSize;
 };
 
 } // namespace
@@ -80,5 +90,5 @@ QRect StripRect(const BoardScene& scene, const CrossColumn& line) {
 }
 
 void PaintClue(QPainter& painter, const BoardScene& scene, const CrossColumn& line) {
-    CluesPainter(painter, scene).PaintLine(line);
+    CluePainter(painter, scene, line).Paint();
 }

@@ -35,16 +35,22 @@ QQuickItem* HeartsRow::Heart(int index) const {
 
 void HeartsRow::HideForEntrance() {
     Tweens::Kill(this);
-    for (SvgImage* heart : _hearts) {
-        heart->setOpacity(0);
-        heart->setScale(1.5);
-    }
+    for (SvgImage* heart : _hearts) Lift(heart);
 }
 
 Tween HeartsRow::AnimateEntrance() {
     const Tween entrance = Tweens::Sequence(this).AppendInterval(0.6);
-    for (SvgImage* heart : _hearts) entrance.Append(Tweens::Scale(heart, 1, 0.1)).Join(Tweens::Fade(heart, 1, 0.1));
+    for (SvgImage* heart : _hearts) AppendDrop(entrance, heart);
     return entrance;
+}
+
+void HeartsRow::Lift(QQuickItem* item) {
+    item->setOpacity(0);
+    item->setScale(1.5);
+}
+
+void HeartsRow::AppendDrop(const Tween& entrance, QQuickItem* item) {
+    entrance.Append(Tweens::Scale(item, 1, 0.1)).Join(Tweens::Fade(item, 1, 0.1));
 }
 
 Tween HeartsRow::Bump(QQuickItem* item) {

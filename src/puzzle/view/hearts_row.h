@@ -24,6 +24,9 @@ public:
     // The hearts drop in one after another. More can be appended to the sequence.
     Tween AnimateEntrance();
 
+    // The two halves of an item's entrance: out of sight, and then dropped into place.
+    static void Lift(QQuickItem* item);
+    static void AppendDrop(const Tween& entrance, QQuickItem* item);
     // Shakes an item sideways by its x.
     static Tween Bump(QQuickItem* item);
 

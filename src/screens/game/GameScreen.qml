@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Economy
 import Pelmora.Puzzle
 import Pelmora.Screens
 import Pelmora.Ui
@@ -44,6 +45,8 @@ MenuGame {
             caption: page.topBar.title
             controls: sliding
             lives.heartsRow: hearts
+            lives.bonusHearts: bonus
+            hints.coinsCounter: coins
             classic.overflowIndicator: counter
 
             Item {
@@ -53,16 +56,38 @@ MenuGame {
                 width: parent.width
                 height: 120 * screen.controlScale
 
-                HeartsRow {
-                    id: hearts
+                Row {
                     anchors.centerIn: parent
-                    height: 88 * screen.controlScale
+                    scale: screen.controlScale
+                    spacing: Theme.gapSmall
                     visible: !game.classic.active
+
+                    HeartsRow {
+                        id: hearts
+                        height: bonus.height
+                    }
+                    Item {
+                        width: bonus.visible ? bonus.width : 0
+                        height: bonus.height
+
+                        BonusHearts { id: bonus }
+                    }
                 }
                 ClassicCounter {
                     id: counter
                     anchors.centerIn: parent
+                    scale: screen.controlScale
                     game: screen.gameController
+                }
+                CoinsPill {
+                    id: coins
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gapSmall
+                    anchors.verticalCenter: parent.verticalCenter
+                    scale: screen.controlScale
+                    transformOrigin: Item.Right
+                    isAutoUpdate: true
+                    startsHidden: true
                 }
             }
             CrossGrid {
