@@ -13,10 +13,15 @@ void RawImage::Paint(QPainter& painter) {
     if (_texture.isNull()) return;
     QRectF target(QPointF(), QSizeF(_texture.size()).scaled(size(), Qt::KeepAspectRatio));
     target.moveCenter({width() / 2, height() / 2});
+    // A painter only samples, which frays the edges of a picture that is much reduced.
+    const QSize pixels = (target.size() * PixelScale()).toSize().expandedTo({1, 1});
+    const QImage texture = smooth() && pixels.width() < _texture.width()
+                               ? _texture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               : _texture;
     // Filling a shape, unlike clipping, gives smooth corners. A brush repeats, so the shape keeps just inside it.
-    QBrush brush(_texture);
+    QBrush brush(texture);
     brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
-                           .scale(target.width() / _texture.width(), target.height() / _texture.height()));
+                           .scale(target.width() / texture.width(), target.height() / texture.height()));
     const double inset = 0.5 / PixelScale();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth());
     painter.setPen(Qt::NoPen);

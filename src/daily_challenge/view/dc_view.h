@@ -1,0 +1,36 @@
+#pragma once
+
+#include "daily_challenge/model/dc_data.h"
+#include "daily_challenge/view/master_controller.h"
+#include "ui/layout/rect_by_tier.h"
+
+namespace Corvane::DailyChallenge {
+
+// The root of the calendar's views. It finds the layout tier that suits the screen and lays the views out for it.
+class DCView : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AnchoredItem* mainTransform MEMBER _mainTransform)
+    Q_PROPERTY(QQmlListProperty<RectByTier> rectsForUpdating READ RectsForUpdating)
+
+public:
+    using QQuickItem::QQuickItem;
+
+    void Init(const DCData& data, MasterController& master);
+    // Call whenever the screen changes its size.
+    void AutoDetectTier();
+    const CanvasTier& CurrentTier() const { return *_curTier; }
+
+private:
+    QQmlListProperty<RectByTier> RectsForUpdating() { return {this, &_rectsForUpdating}; }
+    void FitMainTransform();
+
+    AnchoredItem* _mainTransform = nullptr;
+    QList<RectByTier*> _rectsForUpdating;
+
+    std::span<const CanvasTier> _tiers;
+    const CanvasTier* _curTier = nullptr;
+    MasterController* _master = nullptr;
+};
+
+} // namespace Corvane::DailyChallenge
