@@ -8,6 +8,7 @@ App::App(const AppOptions& options)
     _host.SetTranslator(LocalizationManager::GetTranslation);
     _gameData.StartCoinsSource = [this] { return _economy.Balance().Economics.StartCoins; };
     AppEvents::CorvUtils().SetRateScreens(&_rateScreens);
+    _menu.OnDailyTabChosen.Connect(&_lifetime, [this] { _daily.source = Corvane::DailyChallenge::DCSource::Main; });
     _engine.window.setTitle("Pelmora");
     _engine.window.SetPortraitOnly(!options.tablet);
     _engine.window.show();

@@ -3,6 +3,7 @@
 #include "app/game_loader.h"
 #include "content/downloadable_asset_provider.h"
 #include "content/pm_data_loader.h"
+#include "daily_challenge/model/dc_session.h"
 #include "economy/happy_hours/happy_hours.h"
 #include "economy/in_app_controller.h"
 #include "economy/rate/in_game_rate_screens.h"
@@ -23,6 +24,7 @@
 #include "store/cached_info.h"
 #include "store/prefs.h"
 #include "ui/menu_controller.h"
+#include "ui/pictures/async_loading_manager.h"
 
 struct AppOptions {
     EngineOptions engine;
@@ -63,6 +65,8 @@ private:
     InAppController _economy;
     HappyHours _happyHours;
     InGameRateScreens _rateScreens;
+    AsyncLoadingManager _textureLoader;
+    Corvane::DailyChallenge::DCSession _daily;
 
     GameLoader _loader;
     QObject _lifetime;

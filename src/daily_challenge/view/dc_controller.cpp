@@ -18,12 +18,16 @@ void DCController::Initialize(DCData& data, const QLocale& culture) {
 
 void DCController::ConnectControllers() {
     WinController& win = *masterController->winController;
-    win.OnLevelCompletedRelease.Connect(this, [this](const auto& progress, DateTime day) { HandleCompletedLevel(progress, day); });
-    win.OnQuitFromWinscreen.Connect(this, [this](const auto& progress, DateTime day) { _dcData->SetLevelProgress(day, progress, true); });
-    masterController->rewardedController->OnMonthTrophyCollected.Connect(this, [this](DateTime month) { OnTrophyCollected(month); });
+    win.OnLevelCompletedRelease.Connect(
+        this, [this](const auto& progress, DateTime day) { HandleCompletedLevel(progress, day); });
+    win.OnQuitFromWinscreen.Connect(
+        this, [this](const auto& progress, DateTime day) { _dcData->SetLevelProgress(day, progress, true); });
+    masterController->rewardedController->OnMonthTrophyCollected.Connect(
+        this, [this](DateTime month) { OnTrophyCollected(month); });
 
     DCTutorController& tutor = *masterController->tutorController;
-    tutor.OnDCCalendarInfoTap.Connect(this, [this](int from, int to, double seconds) { _analytics->DCCalendarInfoTap(from, to, seconds); });
+    tutor.OnDCCalendarInfoTap.Connect(
+        this, [this](int from, int to, double seconds) { _analytics->DCCalendarInfoTap(from, to, seconds); });
     tutor.OnTutorialClosed.Connect(this, [this] {
         _dcData->dailyProgress.SwitchTutorial(false);
         _dcData->Save();
@@ -32,7 +36,8 @@ void DCController::ConnectControllers() {
 
     _monthDeck->OnUnloadCupsRequest.Connect(this, [this](double delay, const std::set<int>& months) {
         _cupRelease.Cancel();
-        _cupRelease = Timers::After(this, delay, [this, months] { masterController->textureProvider.UnloadCupSpritesBesides(months); });
+        _cupRelease = Timers::After(
+            this, delay, [this, months] { masterController->textureProvider.UnloadCupSpritesBesides(months); });
     });
 }
 
@@ -64,7 +69,8 @@ void DCController::CalculateCalendar() {
         return HandleCompletedLevel(_dcData->dailyProgress.GetLevelProgress(month), month);
     }
     // From the banner a game opens on top at once, so there is no time to present the trophy.
-    if (!uncollected.empty() && DCData::Source() == DCSource::Banner) _dcData->dailyProgress.OpenMonth(uncollected.front());
+    if (!uncollected.empty() && DCData::Source() == DCSource::Banner)
+        _dcData->dailyProgress.OpenMonth(uncollected.front());
     _monthDeck->FillDeck(first, _dcData->selectedMonthDate);
 }
 
@@ -73,7 +79,8 @@ DateTime DCController::GetDeckFirstMonthDate() {
     const DateTime earliest = _dcData->EarliestMonthDate();
     const bool isNewDay = Time::Today() > std::exchange(_lastCheckingDate, Time::Today());
     DateTime first = DCData::LatestMonthDate().AddMonths(1 - _monthDeck->DeckCapacity());
-    if (!isNewDay && _dcData->selectedMonthDate >= earliest) first = std::min(first, _dcData->selectedMonthDate.AddMonths(-1));
+    if (!isNewDay && _dcData->selectedMonthDate >= earliest)
+        first = std::min(first, _dcData->selectedMonthDate.AddMonths(-1));
     return std::max(first, earliest);
 }
 

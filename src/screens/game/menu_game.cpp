@@ -1,11 +1,16 @@
 #include "screens/game/menu_game.h"
 
+#include "daily_challenge/view/game/menu_dc_screen.h"
 #include "engine/frame/routine.h"
 #include "log/d.h"
 #include "marketing/marketing.h"
 #include "state/game_data.h"
 #include "ui/menu_controller.h"
 #include "ui/menu_popup.h"
+
+using Corvane::DailyChallenge::DCData;
+using Corvane::DailyChallenge::DCSource;
+using Corvane::DailyChallenge::MenuDCScreen;
 
 namespace {
 
@@ -43,6 +48,7 @@ bool MenuGame::IsTopScreen() const {
 
 void MenuGame::OnActivate() {
     MenuScreen::OnActivate();
+    DCData::SetSource(DCSource::GameScreen);
     Game().OnActivate();
     SwitchBanner(true);
 }
@@ -88,8 +94,8 @@ void MenuGame::OnBackButton() {
     MenuController& menu = MenuController::Instance();
     const GameData& data = GameData::Instance();
 
-    if (menu.IsScreenOpened("DC Screen")) {
-        menu.BackToScreen("DC Screen");
+    if (MenuDCScreen* calendar = MenuDCScreen::Find(); calendar && !calendar->DailyChallenge().FromStartScreenPanel) {
+        menu.BackToScreen(calendar->Name);
     } else if (data.IsMyCollectionGame && Game().HasChanges()) {
         OpenPopUp("Lost Progress")->onAction.Connect(this, [this] { Leave(CloseTopScreen); });
     } else if (data.IsMyCollectionGame || data.RunFromMyCollection || data.IsSeasonalEvent()) {

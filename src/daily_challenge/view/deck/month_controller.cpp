@@ -11,10 +11,11 @@ void MonthController::Init(const MonthData& month, double pageWidth, TextureProv
     if (sameCup && !_imgTrophy->Texture().isNull()) return;
 
     _imgTrophy->SetTexture({});
-    textures.GetCupSprite(month.CupIndex(), _collected, [this, index = month.CupIndex(), won = _collected](const QImage& cup) {
-        // The page may have gone on to another month while this one was loading.
-        if (index == Month().CupIndex() && won == _collected) _imgTrophy->SetTexture(cup);
-    });
+    textures.GetCupSprite(month.CupIndex(), _collected,
+                          [this, index = month.CupIndex(), won = _collected](const QImage& cup) {
+                              // The page may have gone on to another month while this one was loading.
+                              if (index == Month().CupIndex() && won == _collected) _imgTrophy->SetTexture(cup);
+                          });
 }
 
 } // namespace Corvane::DailyChallenge

@@ -5,8 +5,8 @@
 #include <QQuickItem>
 
 #include "daily_challenge/model/calendar_month.h"
-#include "ui/pictures/raw_image.h"
 #include "daily_challenge/view/parts/texture_provider.h"
+#include "ui/pictures/raw_image.h"
 
 namespace Corvane::DailyChallenge {
 

@@ -16,7 +16,8 @@ namespace Corvane::DailyChallenge {
 class MonthDeck {
 public:
     MonthDeck(DCData& data, std::vector<MonthController*> calendarMonths, MasterController& master,
-              MonthInfoPanel& monthBanner, const DailyAnalytics& analytics, CompositeScroll& scroller, double pageWidth);
+              MonthInfoPanel& monthBanner, const DailyAnalytics& analytics, CompositeScroll& scroller,
+              double pageWidth);
 
     int DeckCapacity() const { return static_cast<int>(_calendarMonths.size()); }
     // Lays out the months from `firstDate` on. Selects `preferred` if it is among them, else the last.

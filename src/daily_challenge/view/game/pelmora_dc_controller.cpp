@@ -37,19 +37,19 @@ PelmoraDCController::PelmoraDCController(DCController& dcController, MenuScreen&
           [] { DCSession::Instance().SaveProgress(); }, GameLanguage()) {
     _dcData.weekDayOffset = AppEvents::CorvUtils().GetFirstDayOfWeek();
     _dcData.UserLevel = "medium";
-    _dcData.OnPlayRequested.Connect(&_lifetime, [this](DateTime day, const LevelInfoPtr&, const LevelProgressPtr& progress) {
-        RequestPlaying(day, progress);
-    });
+    _dcData.OnPlayRequested.Connect(
+        &_lifetime,
+        [this](DateTime day, const LevelInfoPtr&, const LevelProgressPtr& progress) { RequestPlaying(day, progress); });
 
     dcController.Initialize(_dcData, QLocale(CorvaneUtils::GetLocale()));
-    dcController.Analytics().OnCustomEventSent.Connect(&_lifetime, [](const QString& id, const EventParameters& parameters) {
-        Marketing::Instance().FireCustomEvent(id, parameters, CorvaneAnalyticsSystems::All);
-    });
+    dcController.Analytics().OnCustomEventSent.Connect(
+        &_lifetime, [](const QString& id, const EventParameters& parameters) {
+            Marketing::Instance().FireCustomEvent(id, parameters, CorvaneAnalyticsSystems::All);
+        });
     const MasterController& master = *dcController.masterController;
     master.calendarController->OnCalendarDayClick.Connect(&_lifetime, &MenuController::PlayButtonSound);
-    master.tutorController->OnTutorSwitch.Connect(&_lifetime, [&menuScreen](bool) {
-        Marketing::Instance().SetCurrentScreenToTrack(menuScreen.AnalyticsName());
-    });
+    master.tutorController->OnTutorSwitch.Connect(
+        &_lifetime, [&menuScreen](bool) { Marketing::Instance().SetCurrentScreenToTrack(menuScreen.AnalyticsName()); });
 }
 
 PelmoraDCController::~PelmoraDCController() {
@@ -84,7 +84,8 @@ LevelInfoPtr PelmoraDCController::ProvideLevel(DateTime day) {
     const std::vector<int> counts = GameData::Instance().CompletionProgress.GetDifficultyStats(TimeSpan::FromDays(7));
     const DCBenchmark benchmark = _benchmarkProvider.GetBenchmark(counts);
     const int drawn = benchmark.GetDifficulty();
-    return std::make_shared<PelmoraLevelInfo>(day, DCLevelProvider::FindDifficultyWithContent(day, drawn).value_or(drawn), benchmark);
+    return std::make_shared<PelmoraLevelInfo>(
+        day, DCLevelProvider::FindDifficultyWithContent(day, drawn).value_or(drawn), benchmark);
 }
 
 void PelmoraDCController::RequestPlaying(DateTime day, const LevelProgressPtr& progress) {
@@ -110,12 +111,16 @@ void PelmoraDCController::OfferRestart(DateTime day, const LevelProgressPtr& pro
     };
     const CustomActionSheet::SpecificSettings afterClose{.ActionAfterClose = true};
     sheet->ClearSheet();
-    sheet->AddActionToTop("action_bar_restart", answer("restart", [this, day, progress] {
-        progress->ResetCurrentProgress(false);
-        StartDay(day);
-    }), false, {}, afterClose);
+    sheet->AddActionToTop("action_bar_restart",
+                          answer("restart",
+                                 [this, day, progress] {
+                                     progress->ResetCurrentProgress(false);
+                                     StartDay(day);
+                                 }),
+                          false, {}, afterClose);
     if (progress->GetProgress() > 0 && progress->GetProgress() < 1) {
-        sheet->AddActionToTop("new_hint_close", answer("continue", [this, day] { StartDay(day); }), false, {}, afterClose);
+        sheet->AddActionToTop("new_hint_close", answer("continue", [this, day] { StartDay(day); }), false, {},
+                              afterClose);
     }
     sheet->SetStandAloneButton("action_bar_cancel", answer("cancel", {}));
     sheet->Build();

@@ -13,7 +13,8 @@ void CalendarController::Init(DCData& data, MasterController& master) {
             OnCalendarDayClick.Emit();
         });
     }
-    constexpr std::array keys{"sun_short", "mon_short", "tue_short", "wed_short", "thu_short", "fri_short", "sat_short"};
+    constexpr std::array keys{"sun_short", "mon_short", "tue_short", "wed_short",
+                              "thu_short", "fri_short", "sat_short"};
     for (size_t weekday = data.weekDayOffset; auto* label : ChildItemsOf<LocalizedTextField>(*_daysNames)) {
         label->SetKey(keys[weekday++ % keys.size()]);
     }
@@ -54,7 +55,7 @@ QPointF CalendarController::GetDatePosition(DateTime date) const {
 }
 
 void CalendarController::AnimateDays(double delay) {
-    for (int index = 0; CalendarDay* cell : _daysArray) {
+    for (int index = 0; CalendarDay * cell : _daysArray) {
         const int week = index++ / 7;
         if (cell->State() == CalendarDayState::Completed) cell->Animate("Blink", 0.2 + 0.1 * week);
     }

@@ -4,10 +4,10 @@
 #include "daily_challenge/model/daily_config.h"
 #include "daily_challenge/view/grid/progress_ring.h"
 #include "daily_challenge/view/parts/animation_player.h"
-#include "ui/pictures/raw_image.h"
 #include "engine/items/rich_text.h"
 #include "engine/items/rounded_rect.h"
 #include "engine/items/tappable.h"
+#include "ui/pictures/raw_image.h"
 
 namespace Corvane::DailyChallenge {
 

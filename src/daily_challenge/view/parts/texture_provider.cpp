@@ -39,7 +39,8 @@ void TextureProvider::Get(Cache& cache, const QString& file, OnComplete onComple
         return;
     }
     AsyncLoadingManager::Instance().LoadTexture(
-        &_lifetime, Paths::Share(file), [&cache, file, onComplete = std::move(onComplete)](bool loaded, const QImage& image) {
+        &_lifetime, Paths::Share(file),
+        [&cache, file, onComplete = std::move(onComplete)](bool loaded, const QImage& image) {
             if (loaded) cache[file] = image;
             if (onComplete) onComplete(image);
         });

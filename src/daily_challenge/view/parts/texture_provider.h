@@ -9,8 +9,8 @@
 
 namespace Corvane::DailyChallenge {
 
-// Loads the cups and the tutorial's pictures from the packaged files, in the background, and keeps them until it is told
-// to let go. A picture that cannot be loaded arrives as a null image, and is tried again at the next request.
+// Loads the cups and the tutorial's pictures from the packaged files, in the background, and keeps them until it is
+// told to let go. A picture that cannot be loaded arrives as a null image, and is tried again at the next request.
 class TextureProvider {
 public:
     using OnComplete = std::function<void(const QImage&)>;

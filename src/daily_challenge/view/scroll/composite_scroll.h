@@ -8,8 +8,8 @@
 
 namespace Corvane::DailyChallenge {
 
-// A pager. Its `content` carries the pages side by side and follows a swipe on any of its `scrolls`; the page that it is
-// sent to comes to rest in the middle of this item.
+// A pager. Its `content` carries the pages side by side and follows a swipe on any of its `scrolls`; the page that it
+// is sent to comes to rest in the middle of this item.
 class CompositeScroll : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

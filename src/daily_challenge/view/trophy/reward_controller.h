@@ -5,8 +5,8 @@
 #include "daily_challenge/view/parts/animation_player.h"
 #include "daily_challenge/view/parts/base_controller.h"
 #include "daily_challenge/view/parts/localized_text_field.h"
-#include "ui/pictures/raw_image.h"
 #include "engine/items/confetti.h"
+#include "ui/pictures/raw_image.h"
 
 namespace Corvane::DailyChallenge {
 

@@ -24,8 +24,10 @@ void WinController::Show(LevelProgressPtr progress, const LevelInfoPtr& levelInf
                          std::function<QPointF()> target) {
     _progress = std::move(progress);
     _date = date;
-    _txtComplete->SetKey("dc_complete_no_reward", Format("{0} {1}  {2}", date.Day(), _dcData->MonthName(date), date.Year()));
-    if (const QImage icon = levelInfo ? levelInfo->GetLevelIcon() : QImage(); !icon.isNull()) _winObject->SetTexture(icon);
+    _txtComplete->SetKey("dc_complete_no_reward",
+                         Format("{0} {1}  {2}", date.Day(), _dcData->MonthName(date), date.Year()));
+    if (const QImage icon = levelInfo ? levelInfo->GetLevelIcon() : QImage(); !icon.isNull())
+        _winObject->SetTexture(icon);
     setVisible(true);
     _animator->Play("Show");
     _masterController->soundController->PlayWinTransition(0.5);
@@ -41,7 +43,8 @@ void WinController::Hide() {
 // The target is asked for late because the screen is still sliding into place when the picture appears.
 Routine WinController::Fly(std::function<QPointF()> target) {
     const auto winRect = std::exchange(_winRect, std::nullopt);
-    co_await Travel(winRect ? mapRectFromScene(*winRect) : _startRect, _startRect, TranslatingDelay, QEasingCurve::OutQuart);
+    co_await Travel(winRect ? mapRectFromScene(*winRect) : _startRect, _startRect, TranslatingDelay,
+                    QEasingCurve::OutQuart);
     QRectF cell(0, 0, _landingSize, _landingSize);
     cell.moveCenter(mapFromScene(target()));
     co_await Travel(_startRect, cell, TranslatingTime, QEasingCurve::InOutCubic);
@@ -53,7 +56,8 @@ Routine WinController::Travel(QRectF from, QRectF to, double seconds, QEasingCur
     _winObject->setSize(_startRect.size());
     for (double timer = 0; timer < seconds; timer += Time::Delta()) {
         const double part = ease.valueForProgress(timer / seconds);
-        _winObject->setPosition(from.center() + (to.center() - from.center()) * part - _winObject->boundingRect().center());
+        _winObject->setPosition(from.center() + (to.center() - from.center()) * part -
+                                _winObject->boundingRect().center());
         _winObject->setScale(std::lerp(from.width(), to.width(), part) / _startRect.width());
         co_await NextFrame();
     }

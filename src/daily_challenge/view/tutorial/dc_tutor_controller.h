@@ -6,7 +6,8 @@
 
 namespace Corvane::DailyChallenge {
 
-// The few pages with which the calendar explains itself. The button or a swipe turns them; the last one's button closes.
+// The few pages with which the calendar explains itself. The button or a swipe turns them; the last one's button
+// closes.
 class DCTutorController : public BaseController {
     Q_OBJECT
     QML_ELEMENT

@@ -2,9 +2,9 @@
 
 #include "daily_challenge/model/daily_config.h"
 #include "daily_challenge/view/parts/localized_text_field.h"
+#include "daily_challenge/view/parts/texture_provider.h"
 #include "engine/items/rounded_rect.h"
 #include "ui/pictures/raw_image.h"
-#include "daily_challenge/view/parts/texture_provider.h"
 
 namespace Corvane::DailyChallenge {
 
