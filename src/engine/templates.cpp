@@ -6,6 +6,7 @@ namespace {
 
 // "daily_challenge/view/Day.qml" is built in as "Pelmora/DailyChallenge/view/Day.qml".
 QUrl ResourceOf(const QString& path) {
+    if (path.startsWith(u'/')) return QUrl::fromLocalFile(path);
     QString module;
     for (const QString& word : path.section(u'/', 0, 0).split(u'_', Qt::SkipEmptyParts))
         module += word[0].toUpper() + word.mid(1);

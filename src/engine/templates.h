@@ -15,7 +15,7 @@ class Templates : public Singleton<Templates> {
 public:
     Templates();
 
-    // `path` is the file's path under src/, as in "screens/settings/SettingsScreen.qml".
+    // `path` is the file's path under src/, as in "screens/settings/SettingsScreen.qml", or an absolute path.
     template <class T = QQuickItem>
     static T* Create(const QString& path, QQuickItem* parent, const QVariantMap& properties = {}) {
         return Create<T>(Instance().Load(path), parent, properties);

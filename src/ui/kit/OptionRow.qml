@@ -10,6 +10,7 @@ OptionListItem {
     property alias key: caption.key
     property alias showsSwitch: control.visible
     property alias showsLink: arrow.visible
+    property alias showsDivider: line.visible
 
     icon: glyph
     text: caption

@@ -9,12 +9,12 @@
 class OptionListItem : public Tappable {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(SvgImage* icon MEMBER icon)
-    Q_PROPERTY(LocalizedRichText* text MEMBER text)
-    Q_PROPERTY(LocalizedRichText* textOptionName MEMBER textOptionName)
-    Q_PROPERTY(MenuButtonToggle* toggle MEMBER toggle)
-    Q_PROPERTY(SvgImage* linkIndicator MEMBER linkIndicator)
-    Q_PROPERTY(QQuickItem* divider MEMBER divider)
+    Q_PROPERTY(SvgImage* icon MEMBER icon NOTIFY partsChanged)
+    Q_PROPERTY(LocalizedRichText* text MEMBER text NOTIFY partsChanged)
+    Q_PROPERTY(LocalizedRichText* textOptionName MEMBER textOptionName NOTIFY partsChanged)
+    Q_PROPERTY(MenuButtonToggle* toggle MEMBER toggle NOTIFY partsChanged)
+    Q_PROPERTY(SvgImage* linkIndicator MEMBER linkIndicator NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* divider MEMBER divider NOTIFY partsChanged)
 
 public:
     SvgImage* icon = nullptr;
@@ -24,4 +24,7 @@ public:
     MenuButtonToggle* toggle = nullptr;
     SvgImage* linkIndicator = nullptr;
     QQuickItem* divider = nullptr;
+
+signals:
+    void partsChanged();
 };

@@ -1,0 +1,123 @@
+#include <QBuffer>
+
+#include "support/http_server.h"
+#include "support/log_watch.h"
+#include "support/test_ui.h"
+#include "ui/pictures/async_loading_manager.h"
+#include "ui/pictures/loadable_images.h"
+#include "ui/pictures/picture_frame.h"
+
+namespace {
+
+using State = AnimatedGifImage::State;
+
+// A red and then a blue pixel, a tenth of a second each, claiming to be of `size` (two little-endian words).
+QByteArray Gif(int loops, const QByteArray& size = "01000100") {
+    const auto frame = [&](const QByteArray& pixel) {
+        return "21f904000a000000 2c00000000" + size + "00 0202" + pixel + "0100";
+    };
+    return "GIF89a" + QByteArray::fromHex(size + "800000 ff0000 0000ff 21ff0b") + "NETSCAPE2.0" +
+           QByteArray::fromHex("0301 0" + QByteArray::number(loops) + "00 00" + frame("44") + frame("4c") + "3b");
+}
+
+TEST(AnimatedGifImage, PlaysAsOftenAsTheGifSays) {
+    TestUi ui;
+    auto* player = ui.Show<AnimatedGifImage>("AnimatedGifImage {}");
+    const auto watch = [&](int loops) {
+        player->SetGifAsset(Gif(loops), true);
+        ui.WaitUntil([&] { return player->NowState() == State::Playing; });
+        ui.Wait(0.05);
+        QString colours;
+        for (int i = 0; i < 6; ++i, ui.Wait(0.1)) colours += player->Texture().pixelColor(0, 0).red() ? 'r' : 'b';
+        return std::pair(colours, player->NowState());
+    };
+    EXPECT_EQ(watch(2), std::pair(QString("rbrbbb"), State::Ready));
+    EXPECT_EQ(watch(0), std::pair(QString("rbrbrb"), State::Playing));
+
+    const LogWatch log;
+    player->Resume();
+    player->Pause();
+    EXPECT_EQ(log.Count("State is not Pause."), 1);
+    EXPECT_TRUE(player->LoadAssetIfNeed());
+    EXPECT_EQ(player->NowState(), State::Playing);
+}
+
+TEST(AnimatedGifImage, PlayersTakeTurnsAndOneThatIsDestroyedGivesUpItsTurn) {
+    TestUi ui;
+    const auto players = ui.Show("AnimatedGifImage {} AnimatedGifImage {}")->findChildren<AnimatedGifImage*>();
+    for (AnimatedGifImage* player : players) player->SetGifAsset(Gif(0), true);
+    EXPECT_EQ(players[0]->NowState(), State::Loading);
+    EXPECT_EQ(players[1]->NowState(), State::None);
+    Templates::Destroy(players[0]);
+    ui.Wait(0.4);
+    EXPECT_EQ(players[1]->NowState(), State::Playing);
+}
+
+TEST(AnimatedGifImage, ABrokenOrHugeGifLeavesItEmpty) {
+    TestUi ui;
+    auto* player = ui.Show<AnimatedGifImage>("AnimatedGifImage {}");
+    for (const QByteArray& bad : {QByteArray("not a gif"), Gif(0).left(30), Gif(0, "ffffffff"), Gif(0, "a00fa00f")}) {
+        const LogWatch log;
+        player->SetGifAsset(bad, true);
+        ui.Wait(0.5);
+        EXPECT_EQ(player->NowState(), State::None);
+        EXPECT_EQ(log.Count("Gif texture get error."), 1);
+    }
+}
+
+TEST(PictureFrame, NamesItsPictureAndGivesWayToAGifWhileThatPlays) {
+    TestUi ui;
+    auto* frame = ui.Show<PictureFrame>("Rectangle { anchors.fill: parent; color: Theme.backdrop } FramedPicture {}");
+    QImage green(5, 5, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    green.setPixelColor(1, 1, Qt::black);
+    frame->SetupPicture(green, true, "12. h_1f98a");
+    frame->SetupPictureLabel("");
+    frame->AnimateAppear();
+    ui.Inspect("Picture frame");
+    EXPECT_THAT(ui.Texts(), testing::ElementsAre("Fox"));
+
+    frame->AddAnimation(Gif(1));
+    ui.Wait(0.1);
+    EXPECT_EQ(ui.Screenshot().pixelColor(270, 520), Qt::red);
+    ui.Wait(0.3);
+    EXPECT_EQ(ui.Screenshot().pixelColor(270, 520), Qt::green);
+}
+
+TEST(AsyncLoadingManager, SharesOneFetchAndFailsCleanly) {
+    TestUi ui;
+    HttpServer server;
+    server.Serve("/good", Gif(0));
+    server.Serve("/huge", Gif(0, "ffffffff"));
+    ASSERT_TRUE(Files::WriteAtomically(Paths::State("local.gif"), Gif(0)));
+    const auto load = [&](const QString& path, int times) {
+        QList<qint64> textures;
+        for (int i = 0; i < times; ++i) {
+            AsyncLoadingManager::Instance().LoadTexture(&ui, path, [&](bool success, const QImage& texture) {
+                EXPECT_EQ(success, !texture.isNull());
+                textures << texture.cacheKey();
+            });
+        }
+        EXPECT_TRUE(ui.WaitForIo([&] { return textures.size() == times; }));
+        EXPECT_EQ(textures.count(textures.value(0)), times);
+        return textures.value(0) != 0;
+    };
+    EXPECT_TRUE(load(server.Address() + "/good", 3));
+    EXPECT_TRUE(load("file://" + Paths::State("local.gif"), 1));
+    EXPECT_FALSE(load(server.Address() + "/huge", 2));
+    EXPECT_FALSE(load(server.Address() + "/late", 2));
+    server.Serve("/late", Gif(0));
+    EXPECT_TRUE(load(server.Address() + "/late", 1));
+}
+
+TEST(LoadableImages, FindTheirDrawingOrKeepWhatTheyShow) {
+    TestUi ui;
+    const MenuScreen* page = ui.Show(R"(
+        SpriteReplacer { objectName: "art/logo"; spriteId: SpriteReplacer.AppLogo }
+        LoadableAtlas { objectName: "icons/coin"; pathToAtlas: "icons"; spriteName: "coin" }
+        LoadableImage { objectName: "icons/star"; source: "icons/star"; pathToTex: "icons/nothing" })");
+    for (const char* drawing : {"art/logo", "icons/coin", "icons/star"})
+        EXPECT_EQ(page->findChild<SvgImage*>(drawing)->Source(), drawing);
+}
+
+} // namespace
