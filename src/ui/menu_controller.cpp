@@ -157,6 +157,10 @@ void MenuController::CloseCurrentScreen(bool silent) {
     MenuScreen* current = CurrentScreen();
     double delay = 0;
     if (old) {
+        // Closed before it has appeared: its pending action would later hit a screen that it was not meant for.
+        const bool othersAppear =
+            std::ranges::any_of(_stack, [](MenuScreen* screen) { return screen && screen->IsAnimating(); });
+        if (old->IsAnimating() && !othersAppear) SetActionOnAppear(CVActionOnAppear::No, {});
         _screenBelowAnimation = current;
         delay = old->Hide(silent);
         if (!silent && !old->dontTrackParamFrom) Marketing::Instance().SetScreenFrom(old->Name);

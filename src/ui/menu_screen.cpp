@@ -17,8 +17,7 @@ MenuScreen::MenuScreen(QQuickItem* parent) : Canvas(parent) {
 
 // Counted afresh, so that a screen that goes away in mid-animation cannot leave the count raised.
 int MenuScreen::RunningAnimationsCount() {
-    return std::ranges::count_if(MenuController::AllScreens(),
-                                 [](const MenuScreen* screen) { return screen->_animationEnd.IsActive(); });
+    return std::ranges::count_if(MenuController::AllScreens(), &MenuScreen::IsAnimating);
 }
 
 Signal<bool>& MenuScreen::OnAnimationComplete() {
@@ -37,6 +36,7 @@ void MenuScreen::geometryChange(const QRectF& geometry, const QRectF& old) {
 }
 
 void MenuScreen::Open(bool immediately) {
+    _isClosing = false;
     setVisible(true);
     SetInputEnabled(true);
     OnActivate();
@@ -50,6 +50,7 @@ void MenuScreen::Open(bool immediately) {
 
 double MenuScreen::Hide(bool immediately) {
     // A screen that is closing must not get its input back from something that it was waiting for.
+    _isClosing = true;
     _animationEnd.Cancel();
     _returnCall.Cancel();
     OnHide();
@@ -172,7 +173,7 @@ void MenuScreen::PostponeAndBlockRaycast(std::function<void()> action, double ti
             SetInputEnabled(false);
             co_await NextFrame();
         }
-        SetInputEnabled(true);
+        SetInputEnabled(!_isClosing);
         if (action) action();
     });
 }

@@ -61,6 +61,7 @@ public:
 
     virtual QString AnalyticsName() const { return Name; }
     virtual bool AllowPopUpInterruption() const { return _allowPopupInterruption; }
+    bool IsAnimating() const { return _animationEnd.IsActive(); }
     bool DontAddSoundsForEveryButton() const { return _dontAddSoundsForEveryButton; }
 
     virtual void Open(bool immediately);
@@ -140,6 +141,7 @@ private:
     bool _needHighFramerate = false;
     bool _allowPopupInterruption = false;
     StatusBarColor _statusBarColor = Default;
+    bool _isClosing = false;
     Tween _motion;
     JobHandle _animationEnd;
     JobHandle _returnCall;

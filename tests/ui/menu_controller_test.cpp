@@ -55,6 +55,7 @@ TEST(MenuController, StackOperations) {
         {"rush A,open p", "Main Menu A p", "Main Menu"},
         {"rush p,open A", "(Main Menu) p A", "p"},
         {"rush A,close", "Main Menu", "A"},
+        {"open A,rush p,close,close,open A", "(Main Menu) A", "Main Menu"},
         {"rush A,drop", "Main Menu", "Main Menu"},
         {"open A,open B,open p,back Main Menu", "Main Menu", "B"},
         {"open p,open q,back Main Menu", "Main Menu", "newsession"},

@@ -20,7 +20,7 @@ Tappable {
     RoundedRect {
         anchors.centerIn: glyph
         width: 184
-        height: 100
+        height: 96
         radius: height / 2
         color: tab.current ? Theme.bluePale : Theme.groundTinted
         visible: tab.current || tab.pressed
@@ -34,7 +34,7 @@ Tappable {
     CaptionLabel {
         id: label
         x: 8
-        y: 128
+        y: 132
         width: parent.width - 2 * x
         maximumLineCount: 1
         color: tab.color
