@@ -17,9 +17,16 @@
 struct EconomyFixture : testing::Test {
     // Quits the game if it runs, and starts it again.
     void Launch(const Json& config = Json::object(), const PlaytestOptions& options = {}) {
-        game.reset();
         profile.WriteConfig(config);
-        game.emplace(options);
+        launchOptions = options;
+        Relaunch(options.date);
+    }
+
+    // The same with the configuration as it is, at `date` or else where the game's clock stands.
+    void Relaunch(std::optional<DateTime> date = {}) {
+        launchOptions.date = date ? *date : Time::Now();
+        game.reset();
+        game.emplace(launchOptions);
         GameData::Instance().SetMulticolorTutorShown(true);
         game->Wait(3);
     }
@@ -55,10 +62,7 @@ struct EconomyFixture : testing::Test {
     // No registered test hands this group out, so it can only have been stored.
     void JoinStarterPackGroup() {
         Prefs::Instance().SetString("__td_param_ab_inapps_new_group", "ab_inapps_new");
-        const PlaytestOptions options{.date = Time::Now()};
-        game.reset();
-        game.emplace(options);
-        game->Wait(3);
+        Relaunch();
     }
 
     void StartStarterPack() {
@@ -75,5 +79,6 @@ struct EconomyFixture : testing::Test {
     }
 
     Profile profile;
+    PlaytestOptions launchOptions;
     std::optional<Playtest> game;
 };
