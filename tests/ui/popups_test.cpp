@@ -96,7 +96,9 @@ TEST(CustomActionSheet, StacksItsActionsAndHoldsOneUntilItIsGone) {
     open();
     ui.Press("action", 0);
     open();
+    ui.Down(1, {270, 100}); // lifted beside a sheet that is already closing
     ui.Back();
+    ui.Up(1);
     open();
     ui.Tap({270, 100});
     EXPECT_THAT(done, testing::ElementsAre("restart", "continue", "cancel"));

@@ -54,7 +54,7 @@ void CustomActionSheet::OnClick(const Entry& entry) {
 
 void CustomActionSheet::PerformDefaultCancel() {
     // A copy, because the action may clear the sheet.
-    if (_standAloneButtonAction) OnClick(Entry(*_standAloneButtonAction));
+    if (_standAloneButtonAction && IsInputEnabled()) OnClick(Entry(*_standAloneButtonAction));
 }
 
 void CustomActionSheet::DisableScreen() {
