@@ -62,7 +62,6 @@ private:
     Marketing _marketing;
     GameData _gameData;
     MenuController _menu;
-    AsyncLoadingManager _textureLoader;
     InAppController _economy;
     HappyHours _happyHours;
     InGameRateScreens _rateScreens;
