@@ -19,6 +19,7 @@ class HintController : public QObject {
     Q_PROPERTY(bool active READ IsHintMode NOTIFY activeChanged)
     Q_PROPERTY(Badge badge MEMBER _badge NOTIFY badgeChanged)
     Q_PROPERTY(QString badgeText MEMBER _badgeText NOTIFY badgeChanged)
+    Q_PROPERTY(bool showsCoins MEMBER _showsCoins NOTIFY badgeChanged)
     // It slides in while a touch would cost coins.
     Q_PROPERTY(CoinsCounter* coinsCounter MEMBER _coinsCounter)
     Q_PROPERTY(SeasonalEventTextCountdown* unlimitedHintsTimer MEMBER _unlimitedHintsTimer)

@@ -37,7 +37,8 @@ ControlButton {
         }
     }
     Badge {
-        x: parent.width - 26 - width / 2
+        x: parent.width - 40 - width / 4
+        y: -6
         visible: button.hints.badge !== HintController.Unlimited && button.hints.badge !== HintController.Countdown
         color: button.hints.badge === HintController.Empty ? Theme.inkSoft : button.hints.active ? Theme.ink : Theme.blue
         text: button.hints.badgeText

@@ -10,6 +10,7 @@ constexpr QColor kInk{52, 72, 97};
 constexpr QColor kAccent{46, 134, 237};
 constexpr QColor kError{250, 82, 104};
 constexpr QColor kGridLine{200, 209, 222};
+constexpr QColor kDivider{30, 42, 62};
 constexpr QColor kCross{110, 127, 151};
 
 constexpr QColor kHighlightBar{74, 143, 227, 26};

@@ -4,7 +4,8 @@ using namespace BoardColors;
 
 CellLook CellLook::Filled(const QColor& color) {
     // The grid must show between marks, so that a run can be counted.
-    return {.fill = color, .frame = Blend(color, qGray(color.rgb()) < 80 ? Qt::white : Qt::black, 0.22)};
+    const bool isDark = qGray(color.rgb()) < 80;
+    return {.fill = color, .frame = isDark ? Blend(color, Qt::white, 0.33) : Blend(color, Qt::black, 0.22)};
 }
 
 CellLook CellLook::Of(CellState state, Color32 color, bool isMulticolor) {

@@ -53,7 +53,7 @@ private:
     void PaintBorder() {
         const double frame = _scene.layout.frame;
         _painter.setPen(
-            QPen(_scene.viewport.IsZoomed() ? kAccent : kInk, 2 * frame, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            QPen(_scene.viewport.IsZoomed() ? kAccent : kDivider, 2 * frame, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         _painter.drawRect(QRectF(_view));
     }
 
@@ -106,9 +106,9 @@ private:
         const QSize size = _scene.board.Size();
         const int width = _scene.layout.frame;
         for (const int x : Dividers(size, size.width()))
-            _painter.fillRect(_scene.Corner({x, 0}).x() - width / 2, 0, width, _view.height(), kInk);
+            _painter.fillRect(_scene.Corner({x, 0}).x() - width / 2, 0, width, _view.height(), kDivider);
         for (const int y : Dividers(size, size.height()))
-            _painter.fillRect(0, _scene.Corner({0, y}).y() - width / 2, _view.width(), width, kInk);
+            _painter.fillRect(0, _scene.Corner({0, y}).y() - width / 2, _view.width(), width, kDivider);
     }
 
     // A zoomed board hides its edges, so every fifth line says which one it is.

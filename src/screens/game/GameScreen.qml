@@ -8,7 +8,10 @@ MenuGame {
     id: screen
 
     // A tablet's units are small, so its controls are enlarged.
-    readonly property real controlScale: !Device.tablet ? 1 : Device.landscape ? 1.2 : 1.5
+    readonly property real controlScale: !Device.tablet ? 1 : Device.landscape ? 1.15 : 1.4
+    // In landscape the hearts and the controls stand beside the board, which gets the whole height.
+    readonly property real sideWidth: Device.landscape ? 1120 : 0
+    readonly property real boardGap: Device.tablet ? Theme.gap : Theme.gapSmall
 
     gameController: game
     appearAnimation: MenuScreen.Slide
@@ -51,13 +54,21 @@ MenuGame {
 
             Item {
                 id: status
+
+                // Makes room for the coins.
+                property real sidestep: game.hints.showsCoins ? -coins.width * coins.scale / 2 : 0
+
+                Behavior on sidestep { NumberAnimation { duration: 300; easing.type: Easing.InOutSine } }
+
+                anchors.right: parent.right
                 // It keeps near the board when there is height to spare.
-                y: board.contentRect.y * 0.6
-                width: parent.width
+                y: Device.landscape ? controlsPlace.y - height - 2 * Theme.gapLarge : board.contentRect.y * 0.6
+                width: controlsPlace.width
                 height: 120 * screen.controlScale
 
                 Row {
                     anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: status.sidestep
                     scale: screen.controlScale
                     spacing: Theme.gapSmall
                     visible: !game.classic.active
@@ -76,6 +87,7 @@ MenuGame {
                 ClassicCounter {
                     id: counter
                     anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: status.sidestep
                     scale: screen.controlScale
                     game: screen.gameController
                 }
@@ -94,16 +106,18 @@ MenuGame {
                 id: board
                 anchors.fill: parent
                 anchors.margins: Device.tablet ? Theme.gapLarge : 18
-                anchors.topMargin: status.height + Theme.gapSmall
-                anchors.bottomMargin: controlsPlace.height + Theme.gapSmall
+                anchors.rightMargin: Device.landscape ? screen.sideWidth : anchors.margins
+                anchors.topMargin: Device.landscape ? 0 : status.height + Theme.gapSmall
+                anchors.bottomMargin: Device.landscape ? 0 : controlsPlace.height + screen.boardGap
                 largestFont: Device.tablet ? 92 : 58
 
                 PenCounter { game: screen.gameController }
             }
             Item {
                 id: controlsPlace
-                anchors.bottom: parent.bottom
-                width: parent.width
+                anchors.right: parent.right
+                y: (parent.height - height) * (Device.landscape ? 0.62 : 1)
+                width: Device.landscape ? screen.sideWidth : parent.width
                 height: bar.height * bar.scale
 
                 Item {
@@ -115,8 +129,8 @@ MenuGame {
                         id: bar
                         anchors.centerIn: parent
                         game: screen.gameController
-                        inOneRow: Device.tablet
-                        scale: Math.min(screen.controlScale, (parent.width - Theme.gap) / width)
+                        inOneRow: Device.tablet && !Device.landscape
+                        scale: Math.min(screen.controlScale, (parent.width - 2 * screen.boardGap) / width)
                     }
                 }
             }
