@@ -1,6 +1,5 @@
 #include <csignal>
 
-#include <QProcess>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -11,34 +10,10 @@
 #include "engine/io/paths.h"
 #include "host/program/desktop_window.h"
 #include "support/http_server.h"
+#include "support/program.h"
 #include "support/test_engine.h"
 
 namespace {
-
-// One of the project's programs, started on the folders of the current Profile.
-struct Program : QProcess {
-    void Start(const QString& name, const QStringList& arguments = {}) {
-        start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
-    }
-    // The exit code, or -1 for a crash or a program that does not end.
-    int Finish() {
-        return (state() == NotRunning || waitForFinished(60'000)) && exitStatus() == NormalExit ? exitCode() : -1;
-    }
-    // Reads the log until it has said this.
-    bool Logs(const QByteArray& text) {
-        setReadChannel(StandardError);
-        while (!peek(bytesAvailable()).contains(text)) {
-            if (!waitForReadyRead(60'000)) return false;
-        }
-        return true;
-    }
-    void ExpectRefusal(const char* reason) {
-        EXPECT_GT(Finish(), 0);
-        const QByteArray said = readAllStandardError();
-        EXPECT_THAT(said.toStdString(), testing::HasSubstr(reason));
-        EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
-    }
-};
 
 constexpr char Running[] = "AdsManagerOnInitialized";
 

@@ -67,9 +67,6 @@ TEST(ClueLine, SatisfiesOnlyNumbersSettledFromAnEnd) {
 TEST(ClueLine, ReportsEachAchievementOnce) {
     Board board = DrawBoard("rr.r");
     const CrossColumn& row = board.GetRow(0);
-    EXPECT_EQ(row.ToString(), "Row:2 1");
-    EXPECT_EQ(board.GetCol(2).ToString(), "Column:");
-
     PutMarks(board, "rr??");
     EXPECT_EQ(board.CompareRowMap(row).satisfied, std::vector{0});
     EXPECT_TRUE(board.CompareRowMap(row).satisfied.empty());

@@ -1,8 +1,7 @@
 #include "puzzle/model/cross_column.h"
 
 #include <algorithm>
-
-#include <QStringList>
+#include <functional>
 
 namespace {
 
@@ -72,10 +71,4 @@ std::vector<bool> CrossColumn::SettledNumbers(std::span<const CrossCell> cells) 
     while (last > first && ConsumeRun(_indicators[last - 1], back, std::reverse_iterator(front)))
         settled[--last] = true;
     return settled;
-}
-
-QString CrossColumn::ToString() const {
-    QStringList numbers;
-    for (const IndicatorState& number : _indicators) numbers << QString::number(number.digit);
-    return (IsRow() ? "Row:" : "Column:") + numbers.join(' ');
 }
