@@ -65,7 +65,7 @@ void BoardInput::Down(const Touch& touch) {
     _dragging = false;
     _gesture = IsPenControl() ? Gesture::Cursor : Gesture::Direct;
     if (_gesture == Gesture::Cursor) return _cursor.Down(touch);
-    _stroke.Begin(_game.Grid().ToCells(touch.pressPosition));
+    _stroke.Begin(StrokeInput::CellAt(_game.Grid().ToCells(touch.pressPosition)));
 }
 
 void BoardInput::BeginDrag(bool isHeld) {
@@ -78,7 +78,7 @@ void BoardInput::Drag(const Touch& touch) {
         _cursor.Drag(touch);
         ShowPenCounter(_cursor.PreviewLength(), touch.position);
     } else if (_gesture == Gesture::Direct) {
-        _stroke.MoveTo(_game.Grid().ToCells(touch.position));
+        _stroke.MoveTo(StrokeInput::CellAt(_game.Grid().ToCells(touch.position)));
         const bool counts = FeatureExtensions::Enabled(Feature::Cursor) || FeatureExtensions::Enabled(Feature::Zoom);
         ShowPenCounter(counts && _stroke.IsRunning() && _stroke.MarkedCount() > 1 ? _stroke.MarkedCount() : 0,
                        touch.position);

@@ -62,13 +62,15 @@ void CursorInput::Drag(const Touch& touch) {
     const CrossGrid& grid = _game.Grid();
     const QPointF finger = grid.ToCells(touch.position);
     const double speed = _game.Model().Width() < 15 ? 1.2 : 0.9;
-    QPointF target = _followsFinger ? grid.Restricted(finger)
-                                    : _position + (finger - grid.ToCells(touch.position - touch.delta)) * speed;
+    QPointF target =
+        _followsFinger ? finger : _position + (finger - grid.ToCells(touch.position - touch.delta)) * speed;
     const QPoint cell = StrokeInput::CellAt(target);
     if (_followsFinger && cell != _pressedCell) ActivateLongPress();
 
     if (_lineStart) {
         if (_axis == Axis::Free && cell != *_lineStart) _axis = cell.y() == _lineStart->y() ? Axis::Row : Axis::Column;
+        // A line ends where the view does.
+        if (_axis != Axis::Free && _followsFinger) target = grid.Restricted(target);
         if (_axis == Axis::Row) target.setY(CentreOf(*_lineStart).y());
         if (_axis == Axis::Column) target.setX(CentreOf(*_lineStart).x());
     }
@@ -93,7 +95,7 @@ void CursorInput::Up(const Touch& touch) {
         CursorIndicateActive(true);
         _tapEnd = Timers::After(
             &_lifetime, kHighlightTime, [this] { CursorIndicateActive(false); }, TimeScale::Unscaled);
-        _stroke.Begin(_position);
+        _stroke.Begin(Cell());
         CountUse("g_cursor_tap", touch, {});
     } else if (length > 0) {
         PaintLine(*from);
@@ -102,8 +104,8 @@ void CursorInput::Up(const Touch& touch) {
 }
 
 void CursorInput::PaintLine(QPoint from) {
-    _game.WithCellSounds(1, [&, to = _position] {
-        _stroke.Begin(CentreOf(from));
+    _game.WithCellSounds(1, [&, to = Cell()] {
+        _stroke.Begin(from);
         _stroke.MoveTo(to);
     });
 }

@@ -28,9 +28,10 @@ constexpr float kMisclickSeconds = 2;
 GameController::GameController(QQuickItem* parent) : QQuickItem(parent) {}
 
 GameController::~GameController() {
-    if (!GameData::HasInstance()) return;
+    // The tutorial may lie on top of a day or an event level, which must stay what it is.
+    if (!_hasLoadedLevel || !GameData::HasInstance()) return;
     GameData& game = GameData::Instance();
-    if (HasRecord() && _untouched) {
+    if (_untouched) {
         game.StatisticForLevel(LevelId(), -1);
         game.SaveStatistics();
     }
@@ -48,7 +49,8 @@ void GameController::componentComplete() {
 }
 
 void GameController::ListenToApp() {
-    AppEvents::Instance().OnAppFocus.Connect(this, [this](bool focus) { focus ? _clock.Release() : _clock.Block(); });
+    AppEvents::Instance().OnAppFocus.Connect(
+        this, [this](bool focus) { _clock.SetBlocked(GameplayClock::Reason::Unfocused, !focus); });
     AppState& app = AppState::Instance();
     app.FocusChanged.Connect(this, [this](bool focus) {
         if (focus) return;
@@ -103,7 +105,7 @@ void GameController::OnActivate() {
 
     const QString placement = StartOrResumeGame(*this, menu.ParamToOpenScreen);
     menu.ParamToOpenScreen.clear();
-    _clock.Release();
+    _clock.SetBlocked(GameplayClock::Reason::Covered, false);
     _zoom.Init(ZoomEnabled());
     _input.SetupControlsMode();
     _hints.CheckEnvironmentStateForHint();
@@ -138,7 +140,7 @@ void GameController::OnScreenAppear(bool preparationOnly) {
 
 void GameController::OnDeactivate() {
     _input.CancelStroke();
-    _clock.Block();
+    _clock.SetBlocked(GameplayClock::Reason::Covered, true);
     SaveCurrentGame();
     CorvaneUtils::SetKeepScreenAwake(false);
     if (!IsResult && !MenuController::Instance().IsScreenOpened("Game")) Fire("g_game_quit");
@@ -184,6 +186,7 @@ bool GameController::LoadSavedGame(const QString& text) {
 }
 
 void GameController::SetupGameForStart(float crossesOnStart, bool forceHeartless) {
+    _hasLoadedLevel = true;
     _openedFrom = Marketing::Instance().ScreenFrom();
     IsDisabledDrawing = IsResult = false;
     _unSavedActionsCounter = 0;

@@ -144,6 +144,7 @@ private:
 
     QString _openedFrom;
     bool _isMarkMode = true;
+    bool _hasLoadedLevel = false;
     bool _untouched = false;
     bool _entrancePending = false;
     int _unSavedActionsCounter = 0;

@@ -4,17 +4,15 @@
 #include "log/d.h"
 #include "picture/picture_progress_data.h"
 
-void GameplayClock::Block() {
-    if (_blockers++ == 0) _stoppedAt = _record.LevelDuration();
-    Log();
-}
-
-void GameplayClock::Release() {
-    if (_blockers > 0 && --_blockers == 0) {
-        Settle();
-        _stoppedAt.reset();
-    }
-    Log();
+void GameplayClock::SetBlocked(Reason reason, bool blocked) {
+    Settle();
+    if (blocked)
+        _blockers.insert(reason);
+    else
+        _blockers.erase(reason);
+    _stoppedAt = _blockers.empty() ? std::nullopt : std::optional(_record.LevelDuration());
+    D::Log(D::Tag::Marketing, Format("*-> Timer {0}  bfInactive {1} levDur {2} ", _stoppedAt ? "OFF" : "ON",
+                                     _stoppedAt.value_or(-1), _record.Picture() ? _record.LevelDuration() : -1));
 }
 
 void GameplayClock::OnNewGame() {
@@ -23,9 +21,4 @@ void GameplayClock::OnNewGame() {
 
 void GameplayClock::Settle() {
     if (_stoppedAt) _record.SetLevelDuration(*_stoppedAt);
-}
-
-void GameplayClock::Log() const {
-    D::Log(D::Tag::Marketing, Format("*-> Timer {0}  bfInactive {1} levDur {2} ", IsActive() ? "ON" : "OFF",
-                                     _stoppedAt.value_or(-1), _record.Picture() ? _record.LevelDuration() : -1));
 }

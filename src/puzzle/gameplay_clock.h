@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 class PictureProgressData;
 
@@ -8,20 +9,18 @@ class PictureProgressData;
 // it is open: the app is out of focus, or another screen covers the game.
 class GameplayClock {
 public:
+    enum class Reason { Unfocused, Covered };
+
     explicit GameplayClock(PictureProgressData& record) : _record(record) {}
 
-    bool IsActive() const { return _blockers == 0; }
-    void Block();
-    void Release();
+    void SetBlocked(Reason reason, bool blocked);
     // The record now holds another game, whose time is its own.
     void OnNewGame();
     // Takes the time since the clock stopped off the record, as before saving it.
     void Settle();
 
 private:
-    void Log() const;
-
     PictureProgressData& _record;
-    int _blockers = 0;
+    std::set<Reason> _blockers;
     std::optional<float> _stoppedAt;
 };

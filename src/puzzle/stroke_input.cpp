@@ -10,10 +10,9 @@ StrokeRule StrokeInput::RuleFrom(QPoint cell) const {
     return {_game.IsHeartlessMode(), _game.Mode(), _game.Colors().SelectedColor(), _game.Model().GetCell(cell)};
 }
 
-void StrokeInput::Begin(QPointF position) {
+void StrokeInput::Begin(QPoint cell) {
     _path.reset();
     _markedCount = 0;
-    const QPoint cell = CellAt(position);
     if (!_game.Model().HasCell(cell) || IsBoardLocked()) return;
 
     _game.Classic().BeginStroke();
@@ -23,9 +22,9 @@ void StrokeInput::Begin(QPointF position) {
     Enter(cell);
 }
 
-void StrokeInput::MoveTo(QPointF position) {
+void StrokeInput::MoveTo(QPoint cell) {
     if (!_path) return;
-    for (const QPoint cell : _path->MoveTo(CellAt(_game.Grid().Restricted(position)))) Enter(cell);
+    for (const QPoint entered : _path->MoveTo(cell)) Enter(entered);
 }
 
 void StrokeInput::Enter(QPoint cell) {

@@ -11,14 +11,14 @@
 class GameController;
 
 // One stroke at a time: it starts on a cell and then changes every cell it enters along one row or column. The finger
-// and the cursor both draw through it. Positions are in cells.
+// and the cursor both draw through it.
 class StrokeInput {
 public:
     explicit StrokeInput(GameController& game) : _game(game) {}
 
-    // A position off the board starts no stroke. In hint mode the touch takes a hint instead.
-    void Begin(QPointF position);
-    void MoveTo(QPointF position);
+    // A cell off the board starts no stroke. In hint mode the touch takes a hint instead.
+    void Begin(QPoint cell);
+    void MoveTo(QPoint cell);
     // The stroke changes no further cells.
     void Cancel() { _path.reset(); }
     void End();
@@ -30,6 +30,7 @@ public:
     // The cells that the stroke has affected so far.
     int MarkedCount() const { return _markedCount; }
 
+    // The cell at a position that is given in cells.
     static QPoint CellAt(QPointF position) { return {qFloor(position.x()), qFloor(position.y())}; }
 
 private:
