@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "analytics/event_builders.h"
+
 App::App(const AppOptions& options)
     : _engine(options.engine),
       _host(options.tablet),
@@ -9,6 +11,8 @@ App::App(const AppOptions& options)
     _gameData.StartCoinsSource = [this] { return _economy.Balance().Economics.StartCoins; };
     AppEvents::CorvUtils().SetRateScreens(&_rateScreens);
     _menu.OnDailyTabChosen.Connect(&_lifetime, [this] { _daily.source = Corvane::DailyChallenge::DCSource::Main; });
+    AddEventBuilders(_marketing);
+    _marketing.SetReminderPlanner(&_reminders);
     _engine.window.setTitle("Pelmora");
     _engine.window.SetPortraitOnly(!options.tablet);
     _engine.window.show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/reminder_planner.h"
 #include "app/game_loader.h"
 #include "content/downloadable_asset_provider.h"
 #include "content/pm_data_loader.h"
@@ -9,6 +10,7 @@
 #include "economy/rate/in_game_rate_screens.h"
 #include "engine/engine.h"
 #include "engine/io/paths.h"
+#include "events/model/seasonal_event_manager.h"
 #include "experiments/ab_test_info.h"
 #include "experiments/feature_config.h"
 #include "experiments/pelmora_config_controller.h"
@@ -62,11 +64,13 @@ private:
     Marketing _marketing;
     GameData _gameData;
     MenuController _menu;
+    AsyncLoadingManager _textureLoader;
     InAppController _economy;
     HappyHours _happyHours;
     InGameRateScreens _rateScreens;
-    AsyncLoadingManager _textureLoader;
     Corvane::DailyChallenge::DCSession _daily;
+    SeasonalEventManager _events;
+    ReminderPlanner _reminders;
 
     GameLoader _loader;
     QObject _lifetime;

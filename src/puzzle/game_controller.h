@@ -52,6 +52,8 @@ public:
     bool HasRecord() const { return _data.Picture() != nullptr; }
     virtual std::shared_ptr<PictureData> Picture() const { return _data.Picture(); }
     virtual bool IsTutorial() const { return false; }
+    // The name of the tutorial's running step.
+    virtual QString LoadedStepName() const { return {}; }
 
     QString LevelId() const;
     // The screen that the game was opened from.
