@@ -67,7 +67,13 @@ double CustomActionSheet::AnimateAppear() {
     return GetAnimationTime(AnimationAppearUp(SlideSeconds, -Height(), Ease::OutBack));
 }
 
+void CustomActionSheet::AddTemplate(PictureFrame* frame) {
+    _picture = frame;
+    frame->AnimateAppear();
+}
+
 double CustomActionSheet::AnimateDisappear() {
+    if (_picture) _picture->AnimateHide();
     if (_classicAnimation) return MenuScreen::AnimateDisappear();
     return GetAnimationTime(AnimationDisappearUp(SlideSeconds, -Height(), Ease::InSine));
 }

@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 
 #include "ui/menu_screen.h"
+#include "ui/pictures/picture_frame.h"
 #include "ui/widgets/menu_button.h"
 
 // A sheet of actions at the bottom of the screen, above a separate lowest button that usually cancels. Open it, add
@@ -39,6 +40,10 @@ public:
     void Build();
     // As a tap on the separate button, if there is one.
     Q_INVOKABLE void PerformDefaultCancel();
+    // The free room above the sheet, which does not slide with it: the parent for a PictureFrame.
+    QQuickItem* PictureHolder() const { return _pictureHolder; }
+    // The picture pops in now and leaves with the sheet.
+    void AddTemplate(PictureFrame* frame);
     // How far it slides.
     virtual double Height() const { return 800; }
 
@@ -48,8 +53,8 @@ protected:
     double AnimateDisappear() override;
 
     bool _closeAfterClick = true;
-    // The free room above the sheet, which does not slide with it: the parent for a PictureFrame.
     QQuickItem* _pictureHolder = nullptr;
+    QPointer<PictureFrame> _picture;
 
 private:
     struct Entry {

@@ -1,0 +1,121 @@
+import QtQuick
+import Pelmora.Economy
+import Pelmora.Engine
+import Pelmora.Screens
+import Pelmora.Ui
+
+MenuMain {
+    id: screen
+
+    disableElementUnderIt: true
+    allowPopupInterruption: true
+    buttonsSet: buttons
+    tabBar: tabs
+    tabBarHolder: holder
+    mcTooltip: tooltip
+    bannerSystem: banners
+    coinsCounter: coins
+    happyCounter: happyHours
+
+    ScreenFrame {
+        background: StartScenery {
+            anchors.fill: parent
+            groundHeight: tabs.height
+        }
+
+        // The logo above the banners and the buttons; in landscape, beside them.
+        Item {
+            id: stage
+            anchors.fill: parent
+            anchors.topMargin: Theme.topBarHeight
+            anchors.bottomMargin: tabs.height
+
+            SvgImage {
+                x: Device.landscape ? Theme.gapLarge : 0
+                y: Device.landscape ? 0 : -Theme.gapSmall
+                width: (Device.landscape ? menu.x : parent.width) - 2 * x
+                height: Device.landscape ? parent.height : menu.y - y
+                visible: height > 200
+                source: "start/hero"
+            }
+            Column {
+                id: menu
+                x: Device.landscape ? parent.width - width - Theme.gapLarge : (parent.width - width) / 2
+                y: (parent.height - height) / (Device.landscape ? 2 : 1)
+                width: Device.tablet || Device.landscape ? 1649 : parent.width
+
+                BannerStrip { id: banners }
+                Item {
+                    readonly property bool crowded: buttons.count >= 4
+
+                    width: parent.width
+                    height: crowded ? 1013 : 630
+
+                    ButtonColumn {
+                        id: buttons
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: parent.crowded ? parent.height - height - spacing : (parent.height - height) / 2
+                        spacing: parent.crowded && screen.height / screen.width < 1.78 ? 30 : 50
+                    }
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: Theme.topBarHeight
+
+            CoinsPill {
+                id: coins
+                x: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                bodyColor: Theme.ground
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.margin - 10
+                anchors.verticalCenter: parent.verticalCenter
+
+                IconButton {
+                    objectName: "awards"
+                    visible: screen.hasAwards
+                    icon: "icons/trophy"
+                    discColor: Theme.ground
+                    onClicked: screen.OpenMenu("Awards")
+
+                    Badge { x: 88; visible: text !== ""; text: screen.awardsNews }
+                }
+                IconButton {
+                    objectName: "settings"
+                    icon: "icons/settings"
+                    discColor: Theme.ground
+                    onClicked: screen.OpenMenu("Settings")
+
+                    UnreadBadge { x: 88 }
+                }
+            }
+        }
+        HappyBadge {
+            id: happyHours
+            anchors.right: parent.right
+            y: Theme.topBarHeight
+        }
+    }
+    AnchoredItem {
+        id: holder
+        anchorMin: Qt.point(0, 0)
+        anchorMax: Qt.point(1, 1)
+
+        TabBar { id: tabs }
+        Bubble {
+            id: tooltip
+
+            readonly property real target: tabs.collectionTab.parent.x + tabs.collectionTab.x + tabs.tabWidth / 2
+
+            x: Math.min(target - width / 2, parent.width - width - Theme.gapSmall)
+            y: tabs.y - height - 12
+            tailX: target - x
+            appearDelay: 0.5
+            onClicked: tabs.OnClick(TabBarView.MyCollection)
+        }
+    }
+}
