@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/io/paths.h"
 #include "events/model/seasonal_event_manager.h"
+#include "events/view/event_countdown_dates.h"
 #include "experiments/ab_test_info.h"
 #include "experiments/feature_config.h"
 #include "experiments/pelmora_config_controller.h"
@@ -70,6 +71,7 @@ private:
     InGameRateScreens _rateScreens;
     Corvane::DailyChallenge::DCSession _daily;
     SeasonalEventManager _events;
+    EventCountdownDates _eventDates{_events};
     ReminderPlanner _reminders;
 
     GameLoader _loader;

@@ -14,7 +14,7 @@ struct EventWinScreenCustomizer {
     Gradient BackGradient; // of the event screen and the win screen
     QColor RaysColor = Qt::white;
     QString EventIcon;
-    // A wide landscape for the foot of a gradient.
+    // A landscape with an open sky, to lay over a gradient.
     QString Scenery;
     // By SeasonalEventCards::CardType: the icon's anchored position and size. A null one keeps the template's.
     std::vector<QRectF> IconPlaceAndSizes;

@@ -6,6 +6,8 @@ import Pelmora.Ui
 Pagination {
     id: dots
 
+    property color restColor: Theme.grey
+
     implicitWidth: row.width
     implicitHeight: 24
 
@@ -23,7 +25,7 @@ Pagination {
                 width: index === dots.page ? 60 : height
                 height: dots.implicitHeight
                 radius: height / 2
-                color: index === dots.page ? Theme.blue : Theme.grey
+                color: index === dots.page ? Theme.blue : dots.restColor
 
                 Behavior on width { NumberAnimation { duration: Theme.quick } }
             }

@@ -1,0 +1,5 @@
+import Pelmora.Events
+
+PreparedTrail {
+    lands: ["meadow", "forest", "lake", "autumn", "snow"]
+}

@@ -1,0 +1,5 @@
+import Pelmora.Events
+
+PreparedTrail {
+    lands: ["meadow", "orchard", "lake", "beach", "desert", "highland", "snow"]
+}

@@ -1,0 +1,5 @@
+import Pelmora.Events
+
+PreparedTrail {
+    lands: allLands
+}

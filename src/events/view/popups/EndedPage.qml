@@ -1,0 +1,8 @@
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Events
+import Pelmora.Ui
+
+CardStrip {
+    ClockPill { anchors.centerIn: parent; alwaysZero: true }
+}
