@@ -27,7 +27,7 @@ Item {
                     enabled: false
                     width: tiles.width / 3
                     progress: modelData
-                    selected: started
+                    selected: modelData > 0 && modelData < 1
                     iconColor: Theme.violet
                     tileColor: "#EDE8FD"
                 }
