@@ -4,6 +4,8 @@
 #include "engine/frame/routine.h"
 #include "log/d.h"
 #include "marketing/marketing.h"
+#include "screens/how_to_play/menu_cursor_tutu.h"
+#include "screens/win/menu_game_finished.h"
 #include "state/game_data.h"
 #include "ui/menu_controller.h"
 #include "ui/menu_popup.h"
@@ -75,12 +77,14 @@ void MenuGame::RunWhenAppear(std::function<void()> action) {
     });
 }
 
-void MenuGame::OpenHowToPlay(HowToPlay /*topic*/) {
-    OpenMenu("Cursor Info");
+void MenuGame::OpenHowToPlay(HowToPlay topic) {
+    if (auto* slides = MenuController::Instance().OpenGetMenu<MenuCursorTutu>("Cursor Info"))
+        slides->Init(topic, true, &Game());
 }
 
-void MenuGame::OpenWinScreen(const std::shared_ptr<PictureData>& /*picture*/, QQuickItem* /*board*/) {
-    OpenMenu("Win Screen");
+void MenuGame::OpenWinScreen(const std::shared_ptr<PictureData>& picture, QQuickItem* board) {
+    if (auto* win = MenuController::Instance().OpenGetMenu<MenuGameFinished>("Win Screen"))
+        win->SetupWinScreen(*picture, Game().IsTutorial(), board);
 }
 
 void MenuGame::SwitchBanner(bool on) {

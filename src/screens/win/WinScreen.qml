@@ -1,0 +1,227 @@
+import QtQuick
+import Pelmora.Economy
+import Pelmora.Engine
+import Pelmora.Screens
+import Pelmora.Ui
+
+MenuGameFinished {
+    id: screen
+
+    // A tablet's units are small, so its texts and buttons are enlarged.
+    readonly property real controlScale: Device.tablet && !Device.landscape ? 1.25 : 1
+
+    delayToAppear: 0.2
+    statusBarColor: MenuScreen.Light
+    disableElementUnderIt: true
+    panel: scene
+    safeAreaZone: zone
+    animFader: veil
+    caption: title
+    description: picture.nameLabel
+    continueButton: next
+    menuButton: home
+    practiceButton: practice
+    dcCaption: subtitle
+    dcDate: subtitleText
+    dcIco: subtitleIcon
+    happyCounter: happyBadge
+
+    reveal.resultImage: picture.image
+    reveal.resultImageContainer: picture
+    reveal.frameParts: [picture.mount]
+    reveal.namePanel: picture.namePanel
+    reveal.imagePlacementTarget: picturePlace
+    reveal.effectsBackground: sky
+    reveal.backgroundRays: rays
+    reveal.whiteBack: flash
+    reveal.confetti: confetti
+    reveal.title: title
+    reveal.onFlashed: raysTurn.start()
+    reveal.onFramed: picture.celebrate()
+
+    rewards.present: giftBar
+    rewards.coinsCounter: coins
+    rewards.rewardedContinue: bonus
+    rewards.adCoinsTransform: bonusCoin
+
+    AnchoredItem {
+        id: scene
+        anchorMin: Qt.point(0, 0)
+        anchorMax: Qt.point(1, 1)
+
+        Rectangle {
+            id: sky
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.blueDark }
+                GradientStop { position: 0.5; color: Theme.blue }
+                GradientStop { position: 1; color: Theme.blueDark }
+            }
+
+            SvgImage {
+                id: rays
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -picture.anchoredPosition.y
+                width: 2100 * screen.controlScale
+                height: width
+                source: "win/rays"
+
+                NumberAnimation on rotation { id: raysTurn; running: false; to: 45; duration: 6000; easing.type: Easing.OutSine }
+            }
+        }
+        Rectangle {
+            id: flash
+            anchors.fill: parent
+            opacity: 0
+        }
+        WinPicture { id: picture }
+
+        AnchoredItem {
+            id: zone
+            anchorMin: Qt.point(0, 0)
+            anchorMax: Qt.point(1, 1)
+
+            Column {
+                id: heading
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Device.landscape ? Theme.gap : Math.max(Theme.topBarHeight - 20, parent.height * 0.09)
+                width: 1030
+                scale: screen.controlScale
+                transformOrigin: Item.Top
+
+                TitleLabel {
+                    id: title
+
+                    readonly property real away: 1 - screen.reveal.titleArrival
+
+                    width: parent.width
+                    height: 140
+                    key: "win_screen_title"
+                    color: Theme.inkInverse
+                    pixelSize: Theme.displaySize
+                    weight: Font.ExtraBold
+                    transform: [
+                        Scale { origin.x: title.width / 2; origin.y: title.height / 2; xScale: 1 + title.away; yScale: 1 + 2.5 * title.away },
+                        Translate { y: -150 * title.away }
+                    ]
+                }
+                Row {
+                    id: subtitle
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 18
+                    opacity: 0
+
+                    Icon {
+                        id: subtitleIcon
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 60
+                        color: Theme.inkInverse
+                    }
+                    Label {
+                        id: subtitleText
+                        width: Math.min(Math.max(implicitWidth, 1), heading.width - 80)
+                        height: 72
+                        color: Theme.inkInverse
+                        weight: Font.Medium
+                    }
+                }
+            }
+
+            // The room between the heading and the buttons, less what the picture's name takes.
+            Item {
+                readonly property real crowding: screen.width / screen.height > 0.56 && Device.tablet === Device.landscape ? 110 : 330
+
+                y: heading.y + heading.height * heading.scale + Theme.gap
+                width: parent.width
+                height: buttonsPlace.y - y - 150
+
+                Item {
+                    id: picturePlace
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width * 0.76, parent.height - parent.crowding + 100, 1300)
+                    height: width
+                }
+            }
+            GiftBar {
+                id: giftBar
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: buttonsPlace.top
+                anchors.bottomMargin: Theme.gapSmall
+                scale: screen.controlScale
+                transformOrigin: Item.Bottom
+            }
+            Item {
+                id: buttonsPlace
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: buttons.height * buttons.scale + (home.visible && !Device.landscape ? Theme.gapSmall : Theme.gapLarge) + Theme.gapSmall
+
+                Grid {
+                    id: buttons
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Theme.gapSmall + (1 - screen.reveal.buttonsArrival) * (parent.height + screen.height - zone.y - zone.height)
+                    columns: Device.landscape ? 4 : 1
+                    spacing: 36
+                    scale: Math.min(screen.controlScale, (parent.width - 2 * Theme.margin) / width)
+                    transformOrigin: Item.Top
+                    horizontalItemAlignment: Grid.AlignHCenter
+                    verticalItemAlignment: Grid.AlignVCenter
+
+                    SecondaryButton {
+                        id: next
+                        objectName: "continue"
+                        onClicked: screen.OnContinueClicked()
+                    }
+                    RewardedButton {
+                        id: bonus
+                        whiteScheme: true
+
+                        Item {
+                            id: bonusCoin
+                            x: parent.width * 0.8
+                            y: parent.height / 2
+                        }
+                    }
+                    SecondaryButton {
+                        id: practice
+                        objectName: "practice"
+                        key: "start_screen_learn_more"
+                        onClicked: screen.StartNewGame()
+                    }
+                    TextButton {
+                        id: home
+                        objectName: "cancel"
+                        width: Device.landscape ? 400 : Theme.buttonWidth
+                        key: "win_screen_main"
+                        contentColor: Theme.inkInverse
+                        onClicked: screen.OnBackToMenuClicked()
+                    }
+                }
+            }
+            HappyBadge {
+                id: happyBadge
+                anchors.right: parent.right
+                y: coins.y + (coins.height - height) / 2
+                visible: false
+            }
+            CoinsPill {
+                id: coins
+                x: Theme.margin
+                y: (Theme.topBarHeight - height) / 2
+                bodyColor: Theme.ground
+                startsHidden: true
+            }
+        }
+        Confetti {
+            id: confetti
+            anchors.fill: parent
+            count: 110
+            colors: [Theme.gold, Theme.red, Theme.green, Theme.ground, "#FF9A4D", "#FFA8D2", "#8FE3FF"]
+        }
+    }
+    Rectangle {
+        id: veil
+        anchors.fill: parent
+        opacity: 0
+    }
+}
