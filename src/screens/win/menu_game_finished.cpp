@@ -9,6 +9,9 @@
 #include "experiments/feature.h"
 #include "localization/localization_manager.h"
 #include "marketing/marketing.h"
+#include "screens/sheet/menu_action_sheet.h"
+#include "screens/start/menu_main.h"
+#include "screens/start/practice_offer.h"
 #include "state/game_data.h"
 #include "ui/labels.h"
 #include "ui/menu_controller.h"
@@ -40,10 +43,6 @@ void Fire(const QString& event, const EventContext& context = {}) {
 void ShowTutorialMessage(const QString& textKey, int avatar, const QString& buttonKey = {}) {
     if (auto* message = MenuController::Instance().OpenGetMenu<MenuTutuMessage>("Tutorial Message"))
         message->Configure(textKey, avatar, buttonKey);
-}
-
-void OpenNewGameSheet() {
-    MenuController::Instance().OpenMenu("New Game");
 }
 
 } // namespace
@@ -103,7 +102,7 @@ void MenuGameFinished::SetupButtons() {
     } else if (HasMoreMulticolorPractice(data)) {
         showsPractice = true;
         _practiceButton->SetCaption("start_screen_learn_more_multicolor", "start_screen_progr_basic_multicolor")
-            ->SetupButton("icons/close", [this] { OpenPopUp("Cancel Tutorial Multicolor"); });
+            ->SetupButton("icons/close", [] { OfferToSkipPractice(true); });
     } else if (data.IsDailyChallenge()) {
         Labels::ShowKey(caption, "dc_daily_complete");
         continueKey = "continue";
@@ -214,17 +213,20 @@ void MenuGameFinished::OnContinueClicked() {
         menu.CloseScreensUnderCurrent("Main Menu");
     } else if (SingleDifficulty() || !HasMorePractice(data)) {
         if (data.IsMyCollectionGame) return menu.BackToScreen("Collection");
-        if (!SingleDifficulty()) return OpenNewGameSheet();
+        if (!SingleDifficulty()) return MenuActionSheet::Show().Configure();
         data.CurrentDifficulty = GameData::AvailableDifficulties().front();
     }
     menu.StartNewGame();
 }
 
 void MenuGameFinished::FinishShortTutorial() {
+    MenuMain* start = MenuMain::Find();
+    if (start) start->BackLocked = true;
     MenuController::Instance().BackToScreen("Main Menu");
     ShowTutorialMessage("tutorial_step_12", 1);
     Fire("g_tutorial_1_11");
     if (Marketing::Instance().data.GetValue(Marketing::EvTutuType, 0) == 0) Fire("TutorialDone");
+    if (start) start->BackLocked = false;
 }
 
 void MenuGameFinished::OnBackToMenuClicked() {
@@ -239,7 +241,7 @@ void MenuGameFinished::StartNewGame() {
     if (HasMorePractice(data) || HasMoreMulticolorPractice(data))
         MenuController::Instance().StartNewGame();
     else
-        OpenNewGameSheet();
+        MenuActionSheet::Show().Configure();
 }
 
 void MenuGameFinished::OnSizeChanged() {
