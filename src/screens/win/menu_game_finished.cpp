@@ -175,8 +175,8 @@ void MenuGameFinished::UpdateHappyHours() {
     const auto showBadge = [self = QPointer(this)] {
         if (!self) return;
         self->_happyCounter->setVisible(true);
-        self->_happyCounter->Timer()->OnTimerFinished.Connect(
-            self, [] { HappyHours::Controller().TryShowFinishHhPopUp(); });
+        self->_happyCounter->Timer()->OnTimerFinished.Connect(self,
+                                                              [] { HappyHours::Controller().TryShowFinishHhPopUp(); });
     };
     IHhController& happyHours = HappyHours::Controller();
     if (happyHours.IsHhStarted())

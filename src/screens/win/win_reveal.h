@@ -55,8 +55,6 @@ signals:
     void framed();
 
 private:
-
-
     QQmlListProperty<QQuickItem> FrameParts() { return {this, &_frameParts}; }
     // Both are centred on their anchored position, y up.
     QRectF BoundsOf(const QQuickItem* item) const;

@@ -136,5 +136,6 @@ void WinRewards::FlyBonusOverNextScreen(int coins) {
         .Append(counter->AnimateAppear())
         .Join(counter->AnimateFly(_adCoinsTransform, coins))
         .AppendInterval(0.3)
-        .AppendCallback([layer, counter] { counter->AnimateHide().OnComplete([layer] { Templates::Destroy(layer); }); });
+        .AppendCallback(
+            [layer, counter] { counter->AnimateHide().OnComplete([layer] { Templates::Destroy(layer); }); });
 }
