@@ -38,7 +38,7 @@ protected:
 
     static int FullHearts() { return CountDrawings(MenuController::Instance().GetActiveScreen("Game"), "icons/heart"); }
 
-    // Two unchecked cells of one row, `length` apart with both ends, whose cells are all empty in the picture.
+    // The ends of `length` unchecked cells side by side that are all empty in the picture.
     std::pair<QPoint, QPoint> EmptyRun(int length) const {
         const std::vector<QPoint> cells = player->EmptyCells();
         for (size_t i = 0; i + length <= cells.size(); ++i)

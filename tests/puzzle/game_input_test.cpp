@@ -1,0 +1,160 @@
+#include "game_fixture.h"
+
+using DirectTouch = GameFixture;
+
+class Zoom : public GameFixture {
+protected:
+    void SetUp() override { Open(20); }
+
+    double Scale() const { return Seen().rect.width() / Seen().view.width(); }
+
+    void Hold(const QString& button, double seconds) {
+        game->Down(1, game->Look().Find(button)->rect.center());
+        game->Wait(seconds);
+        game->Up(1);
+    }
+};
+
+// The cursor as a trackpad, which is how it works with the zoom switched off.
+class Cursor : public GameFixture {
+protected:
+    void SetUp() override {
+        profile.WriteConfig({{"ab_groups", {{"ab_difficulty", "ab_difficulty_20x20cursor"}}}});
+        Launch();
+        GameData::Instance().SetIsZoomActive(false);
+        Open(15);
+        pad = Seen().rect.center();
+    }
+
+    // How far the finger goes to take the cursor to a cell.
+    QPointF WayTo(QPoint cell) { return (Seen().Centre(cell) - Seen().Centre(std::exchange(at, cell))) / 0.9; }
+
+    void MoveCursor(QPoint cell) {
+        if (cell != at) game->Drag(pad, pad + WayTo(cell), 1);
+    }
+
+    QPoint at{7, 7};
+    QPointF pad;
+};
+
+TEST_F(DirectTouch, ATouchedCellIsDrawnInTheNextFrame) {
+    Open(10);
+    const auto mark = player->MissingMarks().front();
+    player->ChooseColour(mark.colour);
+    game->Down(1, Seen().Centre(mark.cell));
+    EXPECT_EQ(PixelOf(mark.cell), QColor("#" + mark.colour));
+}
+
+TEST_F(DirectTouch, AStrokeKeepsToItsLineAndToTheBoard) {
+    Launch();
+    GameData::Instance().SetIsHeartlessMode(true);
+    Open(10, Difficulty::medium);
+    const SeenBoard before = Seen();
+    ASSERT_EQ(before.Count('?'), 100);
+
+    game->Drag(before.Centre({-1, 4}), before.Centre({5, 4}));
+    EXPECT_EQ(Seen().cells, before.cells) << "a stroke that began off the board";
+
+    game->Down(1, before.Centre({4, 2}));
+    game->Move(1, before.Centre({7, 2}));
+    EXPECT_TRUE(game->Look().Shows("4"));
+    game->Move(1, {5000, -5000});
+    game->Up(1);
+    EXPECT_EQ(Seen().cells[2], "????OOOOOO");
+    EXPECT_EQ(Seen().Count('O'), 6);
+}
+
+TEST_F(Zoom, ATwentyByTwentyIsSolvedZoomedIn) {
+    Hold("zoom_in", 1.5);
+    EXPECT_NEAR(Scale(), 1.95, 0.03);
+    player->Solve(1);
+    EXPECT_NEAR(Scale(), 1.95, 0.03);
+    player->Solve();
+    game->Await("Win Screen");
+    EXPECT_EQ(Fired("g_gamescreen_mistake"), 0);
+    EXPECT_EQ(Fired("g_zoom_use_plus"), 1);
+}
+
+TEST_F(Zoom, APinchZoomsRoundTheFingersAndDrawsNothing) {
+    const SeenBoard before = Seen();
+    const QPointF middle = before.Centre({14, 5});
+    game->Down(1, middle - QPointF(40, 0));
+    game->Down(2, middle + QPointF(40, 0));
+    for (int reach = 42; reach <= 60; reach += 2) {
+        game->Move(1, middle - QPointF(reach, 0));
+        game->Move(2, middle + QPointF(reach, 0));
+    }
+    game->Up(1);
+    game->Up(2);
+    EXPECT_NEAR(Scale(), 1.5, 0.03);
+    EXPECT_LT((Seen().Centre({14, 5}) - middle).manhattanLength(), 4);
+    EXPECT_EQ(Fired("g_zoom_use_plus"), 1);
+
+    game->Drag(middle, middle + QPointF(900, 900));
+    EXPECT_EQ(Seen().rect.topLeft(), before.rect.topLeft()) << "the board covers its view";
+    Hold("zoom_out", 1);
+    EXPECT_EQ(Seen().rect, before.rect);
+    EXPECT_EQ(Seen().cells, before.cells);
+}
+
+TEST_F(Zoom, AHeldFingerDrawsALineThatASecondFingerCallsOff) {
+    const auto [from, to] = EmptyRun(3);
+    player->ChooseCross();
+    player->TapCell(player->EmptyCells().back());
+    Hold("zoom_in", 0.3);
+    game->Drag(Seen().view.center(), 2 * Seen().view.center() - Seen().Centre(from));
+    const SeenBoard before = Seen();
+    const auto stretch = [&] {
+        game->Down(1, before.Centre(from));
+        game->Wait(0.15);
+        game->Move(1, before.Centre(to));
+        EXPECT_EQ(Seen().cells, before.cells) << "only a preview so far";
+    };
+
+    stretch();
+    game->Down(2, before.view.center());
+    game->Up(2);
+    game->Up(1);
+    EXPECT_EQ(Seen().cells, before.cells);
+    EXPECT_EQ(PixelOf(to), Qt::white);
+
+    stretch();
+    game->Up(1);
+    EXPECT_EQ(Seen().Count('x'), before.Count('x') + 3);
+}
+
+TEST_F(Cursor, AFifteenByFifteenIsSolvedWithoutTouchingItsCells) {
+    const auto marks = player->MissingMarks();
+    for (const auto& mark : marks) {
+        player->ChooseColour(mark.colour);
+        MoveCursor(mark.cell);
+        game->Tap(pad);
+    }
+    game->Await("Win Screen");
+    EXPECT_EQ(Fired("g_gamescreen_mistake"), 0);
+    EXPECT_EQ(Fired("g_cursor_tap"), marks.size() / 20);
+}
+
+TEST_F(Cursor, ALongPressPaintsALineWhenTheFingerLifts) {
+    const auto [from, to] = EmptyRun(4);
+    const int crosses = Seen().Count('x');
+    player->ChooseCross();
+    MoveCursor(from);
+
+    game->Down(1, pad);
+    game->Wait(0.5);
+    game->Up(1);
+    EXPECT_EQ(Seen().Count('x'), crosses) << "a line that never left its cell";
+
+    game->Down(1, pad);
+    game->Wait(0.5);
+    game->Move(1, pad + WayTo(to));
+    EXPECT_TRUE(game->Look().Shows("4"));
+    game->Up(1);
+    EXPECT_EQ(Seen().Count('x'), crosses + 4);
+
+    game->Press("cursor");
+    const QPoint far = player->EmptyCells().back();
+    player->TapCell(far);
+    EXPECT_EQ(Seen().At(far), 'x') << "the finger draws again";
+}
