@@ -52,7 +52,13 @@ MenuCollection {
             spacing: Theme.gapSmall
             visible: grid.itemsCount === 0
 
-            SvgImage { width: parent.width; height: 480; source: "start/empty_frames" }
+            SvgImage {
+                width: parent.width
+                height: 480
+                source: "start/empty_frames"
+
+                SvgImage { anchors.centerIn: parent; width: 400; height: width; source: "art/mascot" }
+            }
             TitleLabel { width: parent.width; key: "mc_empty_title" }
             Label { width: parent.width; key: "mc_empty_text"; color: Theme.inkSoft }
             Item { width: 1; height: Theme.gapSmall }

@@ -37,6 +37,13 @@ MenuMain {
                 height: Device.landscape ? parent.height : menu.y - y
                 visible: height > 200
                 source: "start/hero"
+
+                SvgImage {
+                    anchors.centerIn: parent
+                    height: Math.min(parent.height, parent.width * 680 / 1125) * 0.69
+                    width: height * 1.26
+                    source: "art/logo"
+                }
             }
             Column {
                 id: menu
