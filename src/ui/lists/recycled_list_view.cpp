@@ -30,8 +30,17 @@ void RecycledListView::UpdateItemsInTheList() {
     });
     if (top > bottom) return;
     if (_items.empty()) _items.push_back(Place(top));
-    while (_items.front()->Position > top) _items.push_front(Place(_items.front()->Position - 1));
-    while (_items.back()->Position < bottom) _items.push_back(Place(_items.back()->Position + 1));
+    // Among the children too the rows keep their reading order, whichever was made first.
+    while (_items.front()->Position > top) {
+        ListItem* row = Place(_items.front()->Position - 1);
+        row->stackBefore(_items.front());
+        _items.push_front(row);
+    }
+    while (_items.back()->Position < bottom) {
+        ListItem* row = Place(_items.back()->Position + 1);
+        row->stackAfter(_items.back());
+        _items.push_back(row);
+    }
 }
 
 ListItem* RecycledListView::Place(int position) {
@@ -41,8 +50,6 @@ ListItem* RecycledListView::Place(int position) {
     row->Position = position;
     row->setY(position * _adapter->ItemHeight());
     row->setVisible(true);
-    // The rows keep their reading order among the children, whichever was made first.
-    row->setZ(position);
     _adapter->SetItemContent(*row);
     return row;
 }

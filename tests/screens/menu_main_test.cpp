@@ -1,0 +1,156 @@
+#include "economy/economy_fixture.h"
+#include "engine/game_window.h"
+#include "events/model/seasonal_event_manager.h"
+#include "screens/look_over.h"
+#include "screens/start/menu_main.h"
+#include "screens/start/play_buttons.h"
+#include "support/board_player.h"
+
+namespace {
+
+struct StartScreen : EconomyFixture {
+    // Plays a little and comes back, which leaves a game to continue.
+    void LeaveAGame(int marks) {
+        game->Press("play");
+        BoardPlayer(*game).MarkSome(marks);
+        game->Back();
+        game->Await("Main Menu");
+    }
+
+    int MarksOnBoard() {
+        game->Await("Game");
+        return static_cast<int>(game->Look().board->cells.join("").count('O'));
+    }
+
+    void OfferDifficulties() {
+        ConfigureButtons(*MenuMain::Find()->findChild<ButtonsSet*>(),
+                         {Difficulty::easy, Difficulty::medium, Difficulty::hard});
+        game->Frame();
+    }
+};
+
+TEST_F(StartScreen, StartsContinuesAndRestartsTheLevel) {
+    Launch();
+    EXPECT_TRUE(game->Look().Shows("Level 1"));
+    EXPECT_FALSE(game->Look().Find("one_line_restart"));
+    LeaveAGame(3);
+
+    Relaunch();
+    EXPECT_TRUE(game->Look().Shows("Level 1"));
+    game->Press("one_line_continue");
+    EXPECT_EQ(MarksOnBoard(), 3);
+    game->Back();
+    game->Press("one_line_restart");
+    EXPECT_EQ(MarksOnBoard(), 0);
+}
+
+TEST_F(StartScreen, EveryControlLeadsSomewhereAndTheBackKeyReturns) {
+    Launch();
+    StartStarterPack();
+    Relaunch();
+    const std::pair<const char*, const char*> ways[] = {
+        {"coins", "Bank"},        {"settings", "Settings"},        {"awards", "Awards"},
+        {"play", "Game"},         {"banner_pack", "Starter Pack"}, {"tab_collection", "Collection"},
+    };
+    EXPECT_EQ(MenuMain::Find()->property("awardsNews"), "!");
+    for (const auto& [control, screen] : ways) {
+        game->Press(control);
+        game->Await(screen);
+        game->Back();
+        game->Await("Main Menu");
+    }
+    EXPECT_EQ(MenuMain::Find()->property("awardsNews"), "");
+
+    game->Back();
+    game->Wait(0.1);
+    EXPECT_EQ(GameWindow::Instance().windowState(), Qt::WindowMinimized);
+    EXPECT_EQ(game->Look().screens, QStringList{"Main Menu"});
+}
+
+TEST_F(StartScreen, WithSeveralDifficultiesASheetChoosesAndPracticeCanBeSkipped) {
+    Launch();
+    OfferDifficulties();
+    game->Press("start_screen_new_game");
+    game->Await("New Game");
+    const Sight sheet = game->Look();
+    EXPECT_LT(sheet.Find("game_difficulty_1")->rect.y(), sheet.Find("game_difficulty_3")->rect.y());
+    game->Press("cancel");
+    game->Await("Main Menu");
+
+    OfferDifficulties();
+    ASSERT_TRUE(game->Look().Find("start_screen_learn_more"));
+    game->Press("side");
+    game->Await("Cancel Tutorial");
+    game->Press("action");
+    game->Await("Main Menu");
+    OfferDifficulties();
+    EXPECT_FALSE(game->Look().Find("start_screen_learn_more"));
+
+    game->Press("start_screen_new_game");
+    game->Press("game_difficulty_3");
+    EXPECT_FALSE(MenuController::Instance().IsScreenOpened("Game"));
+    game->Await("Game");
+    EXPECT_EQ(game->Look().board->rows.size(), 15);
+    EXPECT_EQ(profile.Events("g_gamenewmenu_tab").size(), 2);
+}
+
+TEST_F(StartScreen, PointsOutNewPicturesOnceOnTheWayBackFromAGame) {
+    Launch();
+    Marketing::Instance().SetNewLevelsInCollection(12);
+    LeaveAGame(1);
+    game->Wait(1);
+    EXPECT_TRUE(game->Look().Shows("collection: 12"));
+    EXPECT_EQ(Marketing::Instance().NewLevelsInCollection(), 0);
+    game->Wait(4);
+    EXPECT_FALSE(game->Look().Shows("collection: 12"));
+}
+
+TEST_F(StartScreen, TheStarterPackEndsInALastChance) {
+    Launch();
+    StartStarterPack();
+    Relaunch();
+    EXPECT_TRUE(game->Look().Find("banner_pack"));
+    game->SetDate(Economy().StarterPackEndsTime().AddSeconds(1));
+    game->Await("Starter Pack Last Chance");
+}
+
+TEST_F(StartScreen, AnEventRemindsOnceADayAndSaysWhenItIsOver) {
+    Launch();
+    EXPECT_EQ(game->Look().Top(), "Main Menu");
+    EXPECT_TRUE(game->Look().Find("banner_event"));
+
+    // A long absence asks for the reminder twice: by the new start screen, and by the return itself.
+    game->Focus(false);
+    game->SetDate(Time::Now().AddDays(1));
+    game->Focus(true);
+    game->Wait(3);
+    EXPECT_EQ(game->Look().screens, QStringList({"Main Menu", "Custom Popup"}));
+    game->Press("action");
+    game->Wait(2);
+    EXPECT_TRUE(game->Look().screens.contains("Event Screen"));
+    Relaunch();
+    EXPECT_EQ(game->Look().Top(), "Main Menu");
+
+    game->SetDate(SeasonalEventManager::Instance().CurrentEvent()->ExpirationDate().AddSeconds(1));
+    game->Await("Custom Popup");
+    game->Press("action");
+    game->Wait(3);
+    EXPECT_EQ(game->Look().Top(), "Main Menu");
+    EXPECT_TRUE(game->Look().input);
+}
+
+TEST_F(StartScreen, FitsEveryScreenShape) {
+    for (const PlaytestOptions& shape : ScreenShapes) {
+        game.reset();
+        const Profile fresh;
+        Launch(Json::object(), shape);
+        LookOver(*game, "start");
+        StartStarterPack();
+        Marketing::Instance().SetNewLevelsInCollection(12);
+        LeaveAGame(1);
+        LookOver(*game, "start busy");
+        game.reset();
+    }
+}
+
+} // namespace
