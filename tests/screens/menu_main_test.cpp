@@ -52,14 +52,14 @@ TEST_F(StartScreen, EveryControlLeadsSomewhereAndTheBackKeyReturns) {
         {"coins", "Bank"},        {"settings", "Settings"},        {"awards", "Awards"},
         {"play", "Game"},         {"banner_pack", "Starter Pack"}, {"tab_collection", "Collection"},
     };
-    EXPECT_EQ(MenuMain::Find()->property("awardsNews"), "!");
+    EXPECT_EQ(MenuMain::Find()->property("awardsNews").toString(), "!");
     for (const auto& [control, screen] : ways) {
         game->Press(control);
         game->Await(screen);
         game->Back();
         game->Await("Main Menu");
     }
-    EXPECT_EQ(MenuMain::Find()->property("awardsNews"), "");
+    EXPECT_EQ(MenuMain::Find()->property("awardsNews").toString(), "");
 
     game->Back();
     game->Wait(0.1);

@@ -32,10 +32,9 @@ MenuMain {
 
             SvgImage {
                 x: Device.landscape ? Theme.gapLarge : 0
-                y: Device.landscape ? 0 : -Theme.gapSmall
-                width: (Device.landscape ? menu.x : parent.width) - 2 * x
-                height: Device.landscape ? parent.height : menu.y - y
-                visible: height > 200
+                y: Device.landscape ? -Theme.topBarHeight : -Theme.gapSmall
+                width: Device.landscape ? menu.x - x : parent.width
+                height: parent.height - (Device.landscape ? 0 : menu.height * menu.scale) - y
                 source: "start/hero"
 
                 SvgImage {
@@ -47,9 +46,11 @@ MenuMain {
             }
             Column {
                 id: menu
-                x: Device.landscape ? parent.width - width - Theme.gapLarge : (parent.width - width) / 2
+                x: Device.landscape ? parent.width - width : (parent.width - width) / 2
                 y: (parent.height - height) / (Device.landscape ? 2 : 1)
-                width: Device.tablet || Device.landscape ? 1649 : parent.width
+                width: Device.tablet ? 1649 : parent.width
+                scale: Device.tablet && !Device.landscape ? 1.3 : 1
+                transformOrigin: Item.Bottom
 
                 BannerStrip { id: banners }
                 Item {
