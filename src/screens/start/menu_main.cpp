@@ -50,6 +50,7 @@ MenuMain* MenuMain::Find() {
 
 void MenuMain::OnCreated() {
     MenuScreen::OnCreated();
+    Marketing::Instance().OnDelayedFocus.Connect(this, [this] { _events.UpdateReminderPopup(); });
     AppEvents::Instance().OnSessionStarted.Connect(this, [] {
         Marketing::Instance().ShouldShowCrossPromo = true;
         ShowCrossPromoIfNeeded();
@@ -78,11 +79,17 @@ void MenuMain::OnActivate() {
     RefreshAwards();
     UpdateCoinsBalance();
     CheckHhEvent();
+    _everySecondTracker.Cancel();
+    _everySecondTracker = Timers::Every(this, 1, 1, [this] { UpdateEverySecond(); });
 }
 
 void MenuMain::OnFocusRegained() {
     ReportWakeup(AppearEvent);
     InitBanners();
+}
+
+void MenuMain::UpdateEverySecond() {
+    if (!Marketing::Instance().DisableAllActivity() && IsOnTop() && _events.TakeStateChange()) InitBanners();
 }
 
 bool MenuMain::IsOnTop() const {
@@ -108,8 +115,10 @@ void MenuMain::InitDc() {
 }
 
 void MenuMain::InitSeasonalEvent() {
+    if (!BackLocked) _events.InitEventPopups();
     _hasAwards = FeatureExtensions::Enabled(Feature::SeasonalEvent);
     emit awardsChanged();
+    EventAnnouncer::InitEventBanner(*_bannerSystem);
 }
 
 void MenuMain::InitInApps() {

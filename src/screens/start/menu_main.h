@@ -3,6 +3,7 @@
 #include "daily_challenge/view/game/start_screen.h"
 #include "economy/coins/coins_counter.h"
 #include "economy/happy_hours/happy_counter.h"
+#include "screens/start/event_announcer.h"
 #include "ui/carousel/banner_system.h"
 #include "ui/menu_screen.h"
 #include "ui/widgets/buttons_set.h"
@@ -59,6 +60,7 @@ private:
     void UpdateCoinsBalance();
     void CheckHhEvent();
     void TryToShowTooltip();
+    void UpdateEverySecond();
     void OnFocusRegained();
 
     ButtonsSet* _buttonsSet = nullptr;
@@ -71,6 +73,8 @@ private:
     bool _hasAwards = false;
     QString _awardsNews;
 
+    EventAnnouncer _events{*this};
     bool _wasActivated = false;
     JobHandle _appearReport;
+    JobHandle _everySecondTracker;
 };
