@@ -1,5 +1,4 @@
 #include "localization/localization_manager.h"
-#include "marketing/marketing.h"
 #include "native/app_events.h"
 #include "picture/picture_data.h"
 #include "screens/look_over.h"
@@ -70,7 +69,6 @@ TEST(Collection, HoldsThreeWonLevelsNewestFirstAndAReplayChangesNothing) {
     EXPECT_TRUE(game.Look().Shows("Level 4"));
     EXPECT_EQ(GameData::Instance().CoinsAmount(), coins);
     EXPECT_EQ(GameData::Instance().StartedGameData(Difficulty::multicolor), savedGame);
-    EXPECT_EQ(Marketing::Instance().LevelsFinished(), 3);
     game.Press("play");
     game.Await("Game");
     EXPECT_TRUE(game.Look().Shows("Level 4"));

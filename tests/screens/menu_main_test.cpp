@@ -1,8 +1,10 @@
+#include "screens/start/menu_main.h"
+
 #include "economy/economy_fixture.h"
 #include "engine/game_window.h"
 #include "events/model/seasonal_event_manager.h"
 #include "screens/look_over.h"
-#include "screens/start/menu_main.h"
+#include "screens/sheet/menu_action_sheet.h"
 #include "screens/start/play_buttons.h"
 #include "support/board_player.h"
 
@@ -47,12 +49,13 @@ TEST_F(StartScreen, StartsContinuesAndRestartsTheLevel) {
 TEST_F(StartScreen, EveryControlLeadsSomewhereAndTheBackKeyReturns) {
     Launch();
     StartStarterPack();
+    GameData::Instance().SetNewAwards(2);
     Relaunch();
     const std::pair<const char*, const char*> ways[] = {
-        {"coins", "Bank"},        {"settings", "Settings"},        {"awards", "Awards"},
-        {"play", "Game"},         {"banner_pack", "Starter Pack"}, {"tab_collection", "Collection"},
+        {"coins", "Bank"}, {"settings", "Settings"},        {"awards", "Awards"},
+        {"play", "Game"},  {"banner_pack", "Starter Pack"}, {"tab_collection", "Collection"},
     };
-    EXPECT_EQ(MenuMain::Find()->property("awardsNews").toString(), "!");
+    EXPECT_EQ(MenuMain::Find()->property("awardsNews").toString(), "2");
     for (const auto& [control, screen] : ways) {
         game->Press(control);
         game->Await(screen);
@@ -86,7 +89,9 @@ TEST_F(StartScreen, WithSeveralDifficultiesASheetChoosesAndPracticeCanBeSkipped)
     OfferDifficulties();
     EXPECT_FALSE(game->Look().Find("start_screen_learn_more"));
 
-    game->Press("start_screen_new_game");
+    // Over another screen: the start screen would go back to the only difficulty that is really offered.
+    Open("Collection Info");
+    MenuActionSheet::Show().Configure({Difficulty::easy, Difficulty::hard});
     game->Press("game_difficulty_3");
     EXPECT_FALSE(MenuController::Instance().IsScreenOpened("Game"));
     game->Await("Game");

@@ -74,6 +74,7 @@ void MenuMain::OnActivate() {
     ConfigureButtons(*_buttonsSet, GameData::AvailableDifficulties());
     _appearReport.Cancel();
     _appearReport = Timers::After(this, 0.2, [] { Marketing::Instance().FireAutoEvent(AppearEvent); });
+    _mcTooltip->setVisible(false);
     InitBanners();
     ShowCrossPromoIfNeeded();
     RefreshAwards();
@@ -99,7 +100,6 @@ bool MenuMain::IsOnTop() const {
 void MenuMain::InitBanners() {
     _tabBar->Set(TabBarView::Main);
     if (!TutorialPassed()) return;
-    _mcTooltip->setVisible(false);
     InitDc();
     InitSeasonalEvent();
     InitInApps();
