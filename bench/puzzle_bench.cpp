@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -12,24 +12,34 @@
 
 namespace {
 
-// Times whole frames, from the player's input to the drawn pixels, and reports the slow ones.
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Times whole frames, from the player's input to the drawn pixels, and reports the slow ones. On a busy machine the
+// processor time is the figure to trust.
 class FrameTimes {
 public:
     FrameTimes(benchmark::State& state, Playtest& game) : _state(state), _game(game) {}
 
     ~FrameTimes() {
-        std::ranges::sort(_milliseconds);
-        _state.counters["median_ms"] = _milliseconds[_milliseconds.size() / 2];
-        _state.counters["p99_ms"] = _milliseconds[_milliseconds.size() * 99 / 100];
-        _state.counters["frames"] = double(_milliseconds.size());
+        std::ranges::sort(_real);
+        std::ranges::sort(_processor);
+        _state.counters["median_ms"] = _real[_real.size() / 2];
+        _state.counters["p99_ms"] = _real[_real.size() * 99 / 100];
+        _state.counters["p99_cpu_ms"] = _processor[_processor.size() * 99 / 100];
+        _state.counters["max_cpu_ms"] = _processor.back();
     }
 
     void Frame(const std::function<void()>& input = [] {}) {
-        const auto start = std::chrono::steady_clock::now();
+        const double real = Milliseconds(CLOCK_MONOTONIC);
+        const double processor = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         input();
         _game.Frame();
-        _milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        _real.push_back(Milliseconds(CLOCK_MONOTONIC) - real);
+        _processor.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processor);
     }
 
     void Run(double seconds) {
@@ -39,7 +49,8 @@ public:
 private:
     benchmark::State& _state;
     Playtest& _game;
-    std::vector<double> _milliseconds;
+    std::vector<double> _real;
+    std::vector<double> _processor;
 };
 
 // Draws the whole picture in strokes along its rows, a cell a frame, with the waves of the lines that they complete.
@@ -90,16 +101,23 @@ void FramesDuringZoom(benchmark::State& state) {
 }
 BENCHMARK(FramesDuringZoom)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// From the frame after the winning tap until the win screen's confetti has fallen.
+// From the winning tap, whose frame also builds the win screen, until the confetti has fallen.
 void FramesDuringRevealAndConfetti(benchmark::State& state) {
     const Profile profile;
     Playtest game;
     OpenLevel(game, 20);
-    BoardPlayer(game).Solve();
+    BoardPlayer player(game);
+    player.Solve(1);
+    const BoardPlayer::Mark last = player.MissingMarks().front();
+    player.ChooseColour(last.colour);
+    game.Down(1, player.Board().Centre(last.cell));
     game.Frame();
 
     FrameTimes times(state, game);
-    for (auto _ : state) times.Run(6);
+    for (auto _ : state) {
+        times.Frame([&] { game.Up(1); });
+        times.Run(6);
+    }
 }
 BENCHMARK(FramesDuringRevealAndConfetti)->Iterations(1)->Unit(benchmark::kMillisecond);
 
