@@ -11,8 +11,6 @@ Tappable {
     readonly property bool marks: game.markMode && !game.hints.active
     readonly property bool crosses: !game.markMode && !game.hints.active
     readonly property string lookText: marks ? "mark" : crosses ? "cross" : ""
-    property alias markHalf: markHalf
-    property alias crossHalf: crossHalf
 
     objectName: "mode"
     width: 2 * height
@@ -37,7 +35,6 @@ Tappable {
         Behavior on x { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
     }
     Item {
-        id: crossHalf
         width: height
         height: control.height
 
@@ -48,7 +45,6 @@ Tappable {
         }
     }
     Item {
-        id: markHalf
         x: width
         width: height
         height: control.height
