@@ -94,8 +94,7 @@ TEST_F(StartScreen, WithSeveralDifficultiesASheetChoosesAndPracticeCanBeSkipped)
     MenuActionSheet::Show().Configure({Difficulty::easy, Difficulty::hard});
     game->Press("game_difficulty_3");
     EXPECT_FALSE(MenuController::Instance().IsScreenOpened("Game"));
-    game->Await("Game");
-    EXPECT_EQ(game->Look().board->rows.size(), 15);
+    EXPECT_EQ(BoardPlayer(*game).Board().rows.size(), 15);
     EXPECT_EQ(profile.Events("g_gamenewmenu_tab").size(), 2);
 }
 
