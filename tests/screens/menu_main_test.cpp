@@ -143,6 +143,30 @@ TEST_F(StartScreen, AnEventRemindsOnceADayAndSaysWhenItIsOver) {
     EXPECT_TRUE(game->Look().input);
 }
 
+TEST_F(StartScreen, AReturningPlayerMayPutOffHappyHoursAndIsToldWhenTheyEnd) {
+    Launch({{"ab_groups", {{"ab_hh_return_old", "ab_hh_return_old_bonus"}}}}, {.date = {2027, 2, 1, 12}});
+    Relaunch(Time::Now().AddDays(8));
+    game->Await("HH Start Back Bonus");
+
+    // Another long absence closes the whole stack, which the standing offer must not refill for ever.
+    game->Focus(false);
+    game->SetDate(Time::Now().AddHours(1));
+    game->Focus(true);
+    game->Press("cancel");
+    game->Await("Main Menu");
+
+    game->Press("tab_collection");
+    game->Await("Collection");
+    game->Back();
+    game->Await("HH Start Back Bonus");
+    game->Press("action");
+    game->Await("Main Menu");
+    LookOver(*game, "start happy hours");
+    EXPECT_TRUE(game->Look().Find("happy_timer"));
+    game->SetDate(Time::Now().AddHours(2));
+    game->Await("HH Over Bonus");
+}
+
 TEST_F(StartScreen, FitsEveryScreenShape) {
     for (const PlaytestOptions& shape : ScreenShapes) {
         game.reset();

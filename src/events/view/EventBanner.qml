@@ -19,6 +19,12 @@ SeasonalEventBanner {
         icon: emblem
         mainGradient: ground
 
+        Card {
+            anchors.fill: parent
+            anchors.margins: 2
+            shadowColor: Qt.alpha(Theme.ink, 0.3)
+            shadowBlur: 28
+        }
         ImageGradient {
             id: ground
             anchors.fill: parent

@@ -141,6 +141,8 @@ void MenuMain::UpdateCoinsBalance() {
 
 void MenuMain::CheckHhEvent() {
     if (!TutorialPassed()) return;
+    // The offer stands after a "later", but must not come up again the moment that its own popup closes.
+    const bool justOffered = std::exchange(_isOfferingHappyHours, false);
     IHhController& happyHours = HappyHours::Controller();
     if (happyHours.IsHhStarted()) {
         Signal<>& finished = _happyCounter->Timer()->OnTimerFinished;
@@ -148,8 +150,9 @@ void MenuMain::CheckHhEvent() {
         finished.Connect(this, [] { HappyHours::Controller().TryShowFinishHhPopUp(); });
         return;
     }
-    if (!IsOnTop()) return;
+    if (justOffered || !IsOnTop()) return;
     if (!happyHours.CanStartHhEvent(HhType::Return)) return happyHours.TryShowFinishHhPopUp();
+    _isOfferingHappyHours = true;
     happyHours.ShowStartHhPopUp([badge = QPointer(_happyCounter)] {
         if (badge) badge->OnActivate();
     });

@@ -75,6 +75,7 @@ private:
 
     EventAnnouncer _events{*this};
     bool _wasActivated = false;
+    bool _isOfferingHappyHours = false;
     JobHandle _appearReport;
     JobHandle _everySecondTracker;
 };
