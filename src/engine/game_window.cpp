@@ -73,16 +73,20 @@ bool GameWindow::event(QEvent* event) {
 }
 
 void GameWindow::RouteMouse(const QMouseEvent& event) {
-    if (event.type() == QEvent::MouseMove) return Move(MouseFinger, event.position(), event.timestamp());
+    // A button that is let go while another window has the mouse is never reported, so whatever comes next tells.
+    if (event.type() == QEvent::MouseMove) {
+        if (!event.buttons().testFlag(Qt::LeftButton)) return Cancel(MouseFinger, event.timestamp());
+        return Move(MouseFinger, event.position(), event.timestamp());
+    }
     if (event.button() != Qt::LeftButton) return;
-    if (event.type() == QEvent::MouseButtonPress) return Press(MouseFinger, event.position(), event.timestamp());
-    Release(MouseFinger, event.position(), event.timestamp());
+    if (event.type() == QEvent::MouseButtonRelease) return Release(MouseFinger, event.position(), event.timestamp());
+    Cancel(MouseFinger, event.timestamp());
+    Press(MouseFinger, event.position(), event.timestamp());
 }
 
 void GameWindow::RouteTouches(const QTouchEvent& event) {
     if (event.type() == QEvent::TouchCancel) {
-        for (const Touch& touch : std::vector(Input::Instance().Touches()))
-            Release(touch.id, touch.position, event.timestamp());
+        for (const Touch& touch : std::vector(Input::Instance().Touches())) Cancel(touch.id, event.timestamp());
         return;
     }
     for (const QEventPoint& point : event.points()) {
@@ -108,6 +112,12 @@ void GameWindow::Release(int id, QPointF position, quint64 timestamp) {
     if (!Input::Instance().Release(id) || _firstFinger != id) return;
     _firstFinger.reset();
     DeliverToItems(QEvent::MouseButtonRelease, position, timestamp);
+}
+
+// Lifts the finger, if it is down, without clicking the button under it.
+void GameWindow::Cancel(int id, quint64 timestamp) {
+    if (_firstFinger == id && mouseGrabberItem()) mouseGrabberItem()->ungrabMouse();
+    Release(id, Input::Instance().PointerPosition(), timestamp);
 }
 
 void GameWindow::DeliverToItems(QEvent::Type type, QPointF position, quint64 timestamp) {

@@ -33,6 +33,7 @@ private:
     void Press(int id, QPointF position, quint64 timestamp);
     void Move(int id, QPointF position, quint64 timestamp);
     void Release(int id, QPointF position, quint64 timestamp);
+    void Cancel(int id, quint64 timestamp);
     void DeliverToItems(QEvent::Type type, QPointF position, quint64 timestamp);
 
     std::unique_ptr<QQuickItem> _stage;

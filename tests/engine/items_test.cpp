@@ -58,6 +58,32 @@ TEST_F(Items, ASecondFingerCountsOnlyWithMultiTouch) {
     }
 }
 
+TEST_F(Items, APressThatTheSystemTakesAwayClicksNothingAndDoesNotStick) {
+    auto* button = Show<Tappable>("Tappable { width: 300; height: 300 }");
+    int clicks = 0;
+    button->Clicked.Connect(button, [&] { ++clicks; });
+    const auto mouse = [&](QEvent::Type type, Qt::MouseButton changed, Qt::MouseButtons held) {
+        QMouseEvent event(type, {50, 50}, {50, 50}, changed, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+
+    player.Down(0, {50, 50});
+    QTouchEvent cancel(QEvent::TouchCancel);
+    QCoreApplication::sendEvent(&window, &cancel);
+    EXPECT_FALSE(button->IsPressed());
+
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(button->IsPressed());
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_TRUE(input.Touches().empty());
+    EXPECT_EQ(clicks, 0);
+
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Items, AFlungListGlidesOnTheFrameClockAndClicksNothing) {
     auto* list =
         Show("Flickable { width: 500; height: 800; contentHeight: 9000; Tappable { width: 500; height: 9000 } }");
