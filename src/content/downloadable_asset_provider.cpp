@@ -16,7 +16,7 @@ bool Deliver(const std::optional<QByteArray>& bytes, const QString& source, cons
 } // namespace
 
 void DownloadableAssetProvider::CopyFromBuiltIn(const QString& fileName, QObject* owner, Completion completion) {
-    const QString source = _settings.builtInFolder + '/' + fileName;
+    const QString source = BuiltInPath(fileName);
     MainThreadDispatcher::Instance().Enqueue(
         owner, [source, fileName, completion] { completion(Deliver(Files::Read(source), source, fileName)); });
 }

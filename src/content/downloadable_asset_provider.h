@@ -30,6 +30,7 @@ public:
         return _settings.remoteText(configKey, fallback);
     }
 
+    QString BuiltInPath(const QString& fileName) const { return _settings.builtInFolder + '/' + fileName; }
     void CopyFromBuiltIn(const QString& fileName, QObject* owner, Completion completion);
     // Saves the file as `savePrefix` + `fileName`.
     void DownloadPackFromServer(const QString& fileName, const QString& version, const QString& savePrefix,

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include "base/format.h"
+#include "content/downloadable_asset_provider.h"
 #include "log/d.h"
 #include "log/engine_log.h"
 
@@ -28,11 +30,16 @@ void PMDataLoader::InitParser(const QString& path, const std::function<void()>& 
     _controller.CopyAssetFromBuiltIn([this, onComplete](bool, const QString& copy) { InitParser(copy, onComplete); });
 }
 
+// Should the other file not open, the one in use goes on serving.
+bool PMDataLoader::SwitchTo(const QString& path) {
+    CVRPackageParser other;
+    if (!other.Initialize(path)) return false;
+    _parser = std::move(other);
+    return true;
+}
+
 void PMDataLoader::ApplyUpdate(const QString& path) {
-    // Should the new file not open after all, the old one, which is still open, serves for the rest of the run.
-    CVRPackageParser updated;
-    if (!updated.Initialize(path)) return;
-    _parser = std::move(updated);
+    if (!SwitchTo(path)) return;
     D::Log("[PMDataLoader] Server pack applied successfully");
     OnPackageUpdated.Emit();
 }
@@ -58,6 +65,15 @@ QByteArray PMDataLoader::BytesOrEmpty(ResourceKey resource) const {
     try {
         return _parser.ResourceBytes(resource).value_or(QByteArray());
     } catch (const PackageError&) {
-        return {}; // the parser has logged it
+        return Instance().FallBackOnBuiltIn() ? BytesOrEmpty(resource) : QByteArray();
     }
+}
+
+// Opening a package checks only its tables, so damage further in shows when a resource is read.
+bool PMDataLoader::FallBackOnBuiltIn() {
+    if (std::exchange(_packFallbackUsed, true)) return false;
+    EngineLog::Warning(Format("The installed {0} is damaged and is replaced by the built-in one", PackName));
+    if (!SwitchTo(DownloadableAssetProvider::Instance().BuiltInPath(PackName))) return false;
+    _controller.CopyAssetFromBuiltIn([this](bool, const QString&) { OnPackageUpdated.Emit(); });
+    return true;
 }

@@ -12,7 +12,8 @@
 #include "content/server_asset_controller.h"
 
 // Opens the main package at start-up, swaps it for a newer one from the server while the game runs, and serves its
-// levels, pictures and texts by name. Whatever is unknown or damaged is answered as missing content.
+// levels, pictures and texts by name. A damaged copy gives way to the built-in one; whatever is unknown, or damaged
+// there too, is answered as missing content.
 class PMDataLoader : public Singleton<PMDataLoader> {
 public:
     using PMLevelData = ::PMLevelData;
@@ -36,12 +37,14 @@ public:
     QImage ResourceTexture(ResourceKey resource) const;
     std::optional<PMLevelData> ResourceLevelData(ResourceKey resource) const;
 
-    // A newer package is in use from now on; what was read from the old one should be read again.
+    // Another package is in use from now on; what was read from the old one should be read again.
     Signal<> OnPackageUpdated;
     Signal<> OnOpenFailed;
 
 private:
     void InitParser(const QString& path, const std::function<void()>& onComplete);
+    bool SwitchTo(const QString& path);
+    bool FallBackOnBuiltIn();
     void ApplyUpdate(const QString& path);
     QByteArray BytesOrEmpty(ResourceKey resource) const;
 

@@ -80,6 +80,15 @@ TEST_F(ContentUpdate, ANewerPackageIsAppliedWhileRunningAndKeptAfterARestart) {
     EXPECT_EQ(server.Requests(), QStringList{NewerPath});
 }
 
+TEST_F(ContentUpdate, DamageBehindTheTablesIsMendedAtTheFirstReadThatMeetsIt) {
+    Start();
+    ASSERT_TRUE(Files::WriteAtomically(Installed(), PackageSaying("built-in").chopped(12) + QByteArray(12, 'x')));
+    Start();
+    EXPECT_EQ(Greeting(), "built-in");
+    EXPECT_EQ(LocalizationManager::GetTranslationForContent("h_cat"), "Cat of built-in");
+    EXPECT_EQ(Files::Read(Installed()), PackageSaying("built-in"));
+}
+
 TEST_F(ContentUpdate, AFailedDownloadLeavesTheInstalledCopyInUse) {
     const QByteArray newer = PackageSaying("newer");
     const std::pair<const char*, std::function<void()>> faults[] = {
