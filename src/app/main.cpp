@@ -9,12 +9,14 @@
 #include "host/program/desktop_window.h"
 #include "host/program/display.h"
 #include "host/program/quit_signals.h"
+#include "host/services/fatal_signals.h"
 #include "log/d.h"
 
 namespace {
 
 int Play(const CommandLine& commandLine) {
     const DataFolderLock lock(Paths::Data());
+    const FatalSignals fatalSignals;
     const QuitSignals quitSignals([] { QGuiApplication::exit(); });
     const QSize room = QGuiApplication::primaryScreen()->availableSize();
     App app({.engine = {.now = RealTimeDriver::SystemTime(),

@@ -1,6 +1,8 @@
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QImage>
 #include <QProcess>
 
 #include "engine/frame/clock.h"
@@ -78,7 +80,7 @@ TEST_F(Notifications, OneThatFallsDueReachesTheDesktopOnce) {
     Listener desktop("Notifications");
     Launch();
     SendNotification({1, "Replaced", "", 2});
-    SendNotification({1, "A new picture 🎁", "Come and play", 5});
+    SendNotification({1, "A new picture 🎁", "Come and play", 5, "Cups/white_cup_03"});
     SendNotification({2, "Cancelled", "", 3});
     SendNotification({3, "Last", "", 10});
     Cancel(2);
@@ -90,6 +92,11 @@ TEST_F(Notifications, OneThatFallsDueReachesTheDesktopOnce) {
     EXPECT_EQ(first.signature(), "susssasa{sv}i");
     EXPECT_EQ(first.arguments().mid(3, 2), QVariantList({"A new picture 🎁", "Come and play"}));
     EXPECT_EQ(desktop.heard[1].arguments()[3], "Last");
+    const auto picture = [&](int index) {
+        return qdbus_cast<QVariantMap>(desktop.heard[index].arguments()[6])["image-path"].toString();
+    };
+    EXPECT_FALSE(QImage(picture(0)).isNull());
+    EXPECT_EQ(picture(1), "");
 }
 
 TEST_F(Notifications, TheScreenSaverIsReleasedEvenIfThePuzzleIsLeftBeforeItAnswers) {

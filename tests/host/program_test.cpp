@@ -1,5 +1,8 @@
+#include "support/program.h"
+
 #include <csignal>
 
+#include <QDir>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -10,7 +13,6 @@
 #include "engine/io/paths.h"
 #include "host/program/desktop_window.h"
 #include "support/http_server.h"
-#include "support/program.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -73,6 +75,21 @@ TEST(Program, RunsOneCopyAtATimeAndQuitsInGoodOrderOnASignal) {
         kill(static_cast<pid_t>(first.processId()), signal);
         EXPECT_EQ(first.Finish(), signal == SIGKILL ? -1 : 0);
     }
+}
+
+TEST(Program, ACrashIsReportedOnceByTheNextRun) {
+    const Profile profile;
+    for (const int signal : {SIGABRT, SIGTERM, SIGTERM}) {
+        Program game;
+        game.Start("pelmora", {"--verbose"});
+        ASSERT_TRUE(game.Logs(Running));
+        kill(static_cast<pid_t>(game.processId()), signal);
+        EXPECT_EQ(game.Finish(), signal == SIGABRT ? -1 : 0);
+    }
+    const QFileInfoList reports = QDir(Paths::State("crashes")).entryInfoList(QDir::Files);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_THAT(Files::Read(reports[0].filePath())->toStdString(), testing::ContainsRegex("Aborted.*pelmora"));
+    EXPECT_TRUE(Files::Read(Paths::Data("install.json"))->contains("last_crash"));
 }
 
 TEST(Program, RunsOnTheDefaultsAfterOneMessageAboutAMalformedConfiguration) {

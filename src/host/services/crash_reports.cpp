@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "engine/frame/clock.h"
 #include "engine/io/paths.h"
+#include "host/services/fatal_signals.h"
 #include "host/state_file.h"
 
 namespace {
@@ -18,24 +19,22 @@ constexpr qsizetype LongestMessage = 16'000;
 CrashReports::CrashReports(MethodTable& methods, InstallRecord& install)
     : _install(install), _folder(Paths::State("crashes")) {
     methods.Add(NativeClass::CrashForwarding, "LogException",
-                [this](const QString& message, const QString& frames) { Write(message, frames); });
-    methods.Add(NativeClass::AppUtilities, "ForceCrash", [this] {
-        Write("A crash was asked for.", "[]");
-        std::abort();
-    });
+                [this](const QString& message, const QString& frames) { Write(Time::UtcNow(), message, frames); });
+    methods.Add(NativeClass::AppUtilities, "ForceCrash", [] { std::abort(); });
+    if (const auto note = FatalSignals::TakeNote()) Write(note->time, note->text, {});
 }
 
-void CrashReports::Write(const QString& message, const QString& frames) {
+void CrashReports::Write(DateTime time, const QString& message, const QString& frames) {
     // A failure that comes back in every frame is worth one report.
     if (std::exchange(_lastMessage, message) == message) return;
-    _install.NoteCrash();
+    _install.NoteCrash(time);
 
     const QDir folder(_folder);
     QStringList reports = folder.entryList({"crash-*.json"}, QDir::Files, QDir::Name);
     const qint64 number =
         reports.isEmpty() ? 1 : reports.last().section('-', 1).section('.', 0, 0).toUInt() + qint64{1};
     StateFile::Write(folder.filePath(Format("crash-{0:000000}.json", number)),
-                     {{"time", Time::UtcNow().ToIso()},
+                     {{"time", time.ToIso()},
                       {"message", message.left(LongestMessage)},
                       {"frames", ParseJson(frames).value_or(Json::array())}});
     while (reports.size() >= MostReports) QFile::remove(folder.filePath(reports.takeFirst()));

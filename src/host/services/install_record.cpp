@@ -33,8 +33,8 @@ InstallRecord::InstallRecord(MethodTable& methods) : _path(Paths::Data("install.
     });
 }
 
-void InstallRecord::NoteCrash() {
-    _lastCrash = Time::UtcNow();
+void InstallRecord::NoteCrash(DateTime time) {
+    _lastCrash = time;
     Save();
 }
 

@@ -10,7 +10,7 @@ class InstallRecord {
 public:
     explicit InstallRecord(MethodTable& methods);
 
-    void NoteCrash();
+    void NoteCrash(DateTime time);
 
 private:
     void Save() const;

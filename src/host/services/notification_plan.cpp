@@ -56,7 +56,7 @@ void NotificationPlan::ShowDue() {
     const size_t shown = std::erase_if(_plan, [](const auto& entry) {
         const Notification& notification = entry.second;
         if (notification.due > Time::UtcNow()) return false;
-        SessionBus::Notify(notification.title, notification.body);
+        SessionBus::Notify(notification.title, notification.body, Paths::Share(notification.image + ".png"));
         return true;
     });
     if (shown > 0) MarkChanged();

@@ -18,7 +18,7 @@ private:
     struct Notification {
         QString title;
         QString body;
-        QString image;
+        QString image; // a picture among the read-only files, without its ".png"
         DateTime due;
     };
 

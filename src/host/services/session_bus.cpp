@@ -25,12 +25,14 @@ QDBusPendingCall Call(const QString& service, const QString& method, const QVari
 
 } // namespace
 
-void SessionBus::Notify(const QString& title, const QString& body) {
+void SessionBus::Notify(const QString& title, const QString& body, const QString& imageFile) {
     if (!HasBus()) return;
     constexpr uint ReplacesNothing = 0;
     constexpr int DefaultTimeout = -1;
+    QVariantMap hints;
+    if (QFileInfo(imageFile).isFile()) hints["image-path"] = imageFile;
     Call("Notifications", "Notify",
-         {AppName, ReplacesNothing, QString("pelmora"), title, body, QStringList(), QVariantMap(), DefaultTimeout});
+         {AppName, ReplacesNothing, QString("pelmora"), title, body, QStringList(), hints, DefaultTimeout});
 }
 
 void SessionBus::SetKeepScreenAwake(bool awake) {

@@ -11,7 +11,8 @@ class SessionBus {
 public:
     ~SessionBus() { SetKeepScreenAwake(false); }
 
-    static void Notify(const QString& title, const QString& body);
+    // The picture is left out when there is no such file.
+    static void Notify(const QString& title, const QString& body, const QString& imageFile);
     void SetKeepScreenAwake(bool awake);
 
 private:
