@@ -8,6 +8,8 @@
 #include "engine/input.h"
 #include "engine/io/paths.h"
 #include "engine/templates.h"
+#include "events/model/seasonal_event_manager.h"
+#include "events/model/start_seasonal_event_passport.h"
 #include "experiments/ab_test_info.h"
 #include "localization/localization_manager.h"
 #include "log/d.h"
@@ -127,6 +129,8 @@ void GameLoader::OnSessionStateUpd(CorvSessionState state) {
     if (state != CorvSessionState::started) return;
     Marketing::Instance().SetMcVisited(false);
     Marketing::Instance().FireAutoEvent("event_status");
+    if (auto* event = dynamic_cast<StartSeasonalEventPassport*>(SeasonalEventManager::Instance().CurrentEvent()))
+        event->OnSessionStart();
     PMDataLoader::Instance().CheckContentUpdate();
     AppEvents::Instance().OnSessionStarted.Emit();
 }

@@ -58,7 +58,7 @@ IConfigController& PelmoraConfigController::Bridge() {
 }
 
 void PelmoraConfigController::OnSessionStarted() {
-    CachedInfo::Clear(MemoPrefix);
+    CachedInfo::ClearAll(MemoPrefix);
     _rateUsController->OnSessionStarted();
     OnValuesDropped.Emit();
 }

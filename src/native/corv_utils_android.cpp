@@ -21,6 +21,7 @@ namespace {
 
 constexpr char ObjectName[] = "GameLoader";
 constexpr char SystemUiAnswer[] = "InitSystemUiResponse";
+constexpr char DensityKey[] = "CORV_UTILS_ANDROID_GET_DENSITY";
 constexpr float MinimalTabletDiagonalSize = 7;
 constexpr float SmallPhoneDiagonal = 5;
 
@@ -78,6 +79,10 @@ QString ToString(CorvSessionState state) {
 CorvUtilsAndroid::CorvUtilsAndroid(QStringList activeAbTests)
     : _activeAbTests(std::move(activeAbTests)), _pendingCalls(AppUtilities, ObjectName, "AndroidReceive") {
     ListenToAnswers();
+    // A window that stands for a device has more pixels to a point when it is made larger. The stage tells of that
+    // before the screens on it are laid out.
+    for (const auto resized : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+        QObject::connect(GameWindow::Instance().Stage(), resized, &_lifetime, [] { CachedInfo::ClearAll(DensityKey); });
     // The device's rate dialog is over when the player is back in the game.
     AppState::Instance().FocusChanged.Connect(&_lifetime, [this](bool focused) {
         if (focused) RunOnce(_rateOnComplete);
@@ -236,7 +241,7 @@ float CorvUtilsAndroid::DeviceDiagonal() {
 }
 
 float CorvUtilsAndroid::GetDensity() {
-    return AskOnce<float>("CORV_UTILS_ANDROID_GET_DENSITY", "GetDensity");
+    return AskOnce<float>(DensityKey, "GetDensity");
 }
 
 qint64 CorvUtilsAndroid::VersionCode() {

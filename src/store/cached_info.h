@@ -26,7 +26,7 @@ public:
     }
 
     // Forgets every key that begins with `prefix`.
-    static void Clear(const QString& prefix) {
+    static void ClearAll(const QString& prefix) {
         std::erase_if(Instance()._values, [&](const auto& entry) { return entry.first.startsWith(prefix); });
     }
 

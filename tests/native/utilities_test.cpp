@@ -34,6 +34,16 @@ TEST_F(Utilities, SomeFailuresHaveAFallbackAndTheRestReachTheCaller) {
     EXPECT_EQ(utils.GetFirstDayOfWeek(), 6);
 }
 
+TEST_F(Utilities, TheDensityIsRememberedUntilTheWindowIsResized) {
+    host.results = {{"GetDensity", 1.5}};
+    EXPECT_EQ(CorvUtilsAndroid::GetDensity(), 1.5);
+    host.results = {{"GetDensity", 2.0}};
+    EXPECT_EQ(CorvUtilsAndroid::GetDensity(), 1.5);
+    window.resize(750, 1500);
+    player.Frame();
+    EXPECT_EQ(CorvUtilsAndroid::GetDensity(), 2);
+}
+
 TEST_F(Utilities, SessionStates) {
     const ErrorWatch errors;
     std::vector<CorvSessionState> states;
