@@ -6,7 +6,7 @@ import Pelmora.Ui
 MonthInfoPanel {
     id: banner
 
-    height: 190
+    height: 212
     leftArrow: earlier
     rightArrow: later
     txtDate: date
@@ -35,7 +35,7 @@ MonthInfoPanel {
         id: date
         anchors.left: earlier.right
         anchors.right: later.left
-        y: 20
+        y: 24
         height: 90
         pixelSize: 60
         maximumLineCount: 1

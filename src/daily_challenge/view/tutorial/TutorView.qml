@@ -7,8 +7,8 @@ DCTutorController {
     id: tutor
 
     // Of the picture, and of everything together.
-    readonly property real side: Math.min(width - 4 * Theme.margin, height * 0.42)
-    readonly property real extent: side + 930
+    readonly property real side: Math.min(width - 4 * Theme.margin, height * 0.42, height - 1000)
+    readonly property real extent: side + 200 + pager.textHeight + 300
 
     visible: false
     scroll: pager
@@ -28,10 +28,13 @@ DCTutorController {
     }
     CompositeScroll {
         id: pager
+
+        readonly property real textHeight: tutor.width > tutor.height ? 300 : 400
+
         anchors.top: title.bottom
         anchors.topMargin: Theme.gapLarge
         width: parent.width
-        height: tutor.side + 400
+        height: tutor.side + textHeight
         clip: true
         content: pages
         scrolls: [swipe]
