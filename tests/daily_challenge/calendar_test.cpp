@@ -147,12 +147,16 @@ TEST(DailyCalendar, ALeapFebruaryNeedsItsTwentyNinthDayAndIsSilentWithSoundOff) 
     OpenCalendar(game);
     EXPECT_EQ(PlayableDays(game), 29);
 
-    Calendar().FillMonth(std::make_shared<PelmoraLevelProgress>(1), true);
+    MenuDCScreen::Find()->DailyChallenge().Data().InitDebug(std::make_shared<PelmoraLevelProgress>(0),
+                                                            std::make_shared<PelmoraLevelProgress>(1));
+    Calendar().CompleteBesidesLast();
     game.Wait(3);
     EXPECT_TRUE(game.Look().Shows("28/29"));
-    Calendar().FillMonth(std::make_shared<PelmoraLevelProgress>(1), false);
+    Calendar().CompleteMonth();
     game.Press("collect");
     EXPECT_TRUE(DCSession::Instance().DailyProgress().CheckMonthOpenning({2028, 2, 1}));
+    Calendar().UncompleteMonth();
+    EXPECT_TRUE(DCSession::Instance().DailyProgress().GetCompletedMonths().empty());
 }
 
 TEST(DailyCalendar, MidnightOpensTheNextDayAndTheNextMonth) {
@@ -194,7 +198,8 @@ TEST(DailyCalendar, AClockSetBackBeforeTheInstallLosesNoDay) {
 }
 
 TEST(DailyCalendar, TheWeekBeginsAsTheLocaleSays) {
-    for (const auto& [locale, first, last] : {std::tuple{"en_US.UTF-8", "sun_short", "sat_short"}, {"en_GB.UTF-8", "mon_short", "sun_short"}}) {
+    for (const auto& [locale, first, last] :
+         {std::tuple{"en_US.UTF-8", "sun_short", "sat_short"}, {"en_GB.UTF-8", "mon_short", "sun_short"}}) {
         const Profile profile;
         qputenv("LANG", locale);
         DailyHistory().Write();
@@ -224,7 +229,8 @@ TEST(DailyCalendar, FollowsATabletThatIsTurned) {
             EXPECT_TRUE(QRectF(-1, -1, size.width() + 2, size.height() + 2).contains(item.rect) && !item.overflows)
                 << (item.name + item.text).toStdString();
         }
-        EXPECT_EQ(game.Look().Find("dc_title")->rect.right() < DayCell(game, 6).rect.left(), size.width() > size.height());
+        EXPECT_EQ(game.Look().Find("dc_title")->rect.right() < DayCell(game, 6).rect.left(),
+                  size.width() > size.height());
     }
 }
 

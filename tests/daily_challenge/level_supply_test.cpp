@@ -17,7 +17,7 @@ TEST(DailyBenchmark, RecentCompletionsChooseTheBenchmark) {
     Playtest game;
     ReachStartScreen(game);
     const std::pair<std::vector<int>, QString> cases[] = {
-        {{}, "dc_unknown"},  {{1, 1}, "dc_unknown"},     {{0, 3}, "dc_medium"},          {{2, 5, 1}, "dc_medium"},
+        {{}, "dc_unknown"},  {{1, 1}, "dc_unknown"},     {{0, 3}, "dc_medium"},           {{2, 5, 1}, "dc_medium"},
         {{5, 3}, "dc_easy"}, {{10, 9, 8, 7}, "dc_hard"}, {{0, 0, 0, 0, 0, 4}, "dc_hard"}, {{5, 4}, "dc_medium"}};
     for (const auto& [counts, name] : cases) EXPECT_EQ(MakeProvider().GetBenchmark(counts).Name, name);
 }
@@ -30,11 +30,13 @@ TEST(DailyBenchmark, RemoteWeightsAreKeptUnlessNothingCanBeDrawnFromThem) {
         ReachStartScreen(game);
         MakeProvider().GetBenchmark({});
         const Prefs& prefs = Prefs::Instance();
-        return QStringList{prefs.GetString("DAILY_CHALLENGE_BENCHMARKS"), prefs.GetString("DAILY_CHALLENGE_UNKNOWN_BENCHMARK"),
+        return QStringList{prefs.GetString("DAILY_CHALLENGE_BENCHMARKS"),
+                           prefs.GetString("DAILY_CHALLENGE_UNKNOWN_BENCHMARK"),
                            prefs.GetString("DAILY_CHALLENGE_BENCHMARK_TRESHOLD")};
     };
     const QStringList stored = storedAfter(R"({"dc_easy": [7, 2, 1], "dc_unknown": [0, 1], "dc_benchmark": 0.3})");
-    EXPECT_TRUE(stored[0].startsWith(R"([{"_difficultyProbabilities":[7.0,2.0,1.0],"_name":"dc_easy","Name":"dc_easy"},)"));
+    EXPECT_TRUE(
+        stored[0].startsWith(R"([{"_difficultyProbabilities":[7.0,2.0,1.0],"_name":"dc_easy","Name":"dc_easy"},)"));
     EXPECT_EQ(stored[1], R"({"_difficultyProbabilities":[0.0,1.0],"_name":"dc_unknown","Name":"dc_unknown"})");
     EXPECT_EQ(stored[2], "0.3");
     EXPECT_EQ(storedAfter(R"({"dc_easy": [], "dc_medium": "junk", "dc_hard": [-1], "dc_unknown": [0, 0, 0]})"), stored);

@@ -1,6 +1,7 @@
 #include "daily_challenge/model/daily_analytics.h"
 #include "daily_challenge/model/pelmora_level_info.h"
 #include "daily_challenge/model/pelmora_level_progress.h"
+#include "engine/frame/clock.h"
 #include "engine/io/paths.h"
 #include "store/prefs.h"
 #include "support/log_watch.h"
@@ -45,7 +46,8 @@ TEST_F(DailyStore, WritesBackWhatItReadToTheLetter) {
     prefs.SetString("DAILY_PROGRESS", text);
 
     EXPECT_EQ(Store().ToText(), text);
-    EXPECT_EQ(std::static_pointer_cast<PelmoraLevelInfo>(Store().GetAssignedLevel({2021, 3, 5}))->ToString(), "Pic_2021_3_5_1");
+    EXPECT_EQ(std::static_pointer_cast<PelmoraLevelInfo>(Store().GetAssignedLevel({2021, 3, 5}))->ToString(),
+              "Pic_2021_3_5_1");
     EXPECT_THAT(Store().GetCompletedLevels(), testing::ElementsAre(DateTime(2021, 3, 5)));
 }
 
@@ -93,7 +95,8 @@ TEST_F(DailyStore, OnlyDaysOnOfferArePlayedAndOnlyFurtherProgressReplacesARecord
     DCData data = MakeData();
     std::vector<DateTime> played;
     data.OnPlayRequested.Connect(&engine.window, [&](DateTime day, auto, auto) { played.push_back(day); });
-    for (const DateTime day : {DateTime(2026, 10, 31), DateTime(2026, 11, 1), DateTime(2026, 12, 27)}) data.ApplyDate(day);
+    for (const DateTime day : {DateTime(2026, 10, 31), DateTime(2026, 11, 1), DateTime(2026, 12, 27)})
+        data.ApplyDate(day);
     EXPECT_THAT(played, testing::ElementsAre(DateTime(2026, 11, 1)));
     EXPECT_EQ(saves, 1);
 
@@ -157,20 +160,24 @@ TEST_F(DailyStore, AnalyticsDescribesADayInTheDevicesNumbers) {
     analytics.DCGameStart({2027, 2, 28});
     analytics.DCCalendarCupGot({2027, 2, 28});
 
-    EXPECT_THAT(sent, testing::ElementsAre(
-        "dc_calendar_play day=current dayDif=0 month=current monthDif=0 state=new progress=0,19 available=0,32",
-        "dc_calendar_playMenuTap monthDif=0 month=current dayDif=-8 day=past state=completed progress=0,6 available=0,32 userLvl= button=restart",
-        "dc_game_start monthDif=-1 month=past dayDif=-10 day=past state=new progress=0 available=1 userLvl=",
-        "dc_calendar_cupGot cnt=0 monthDif=1 year=2027 month=02 userLvl="));
+    EXPECT_THAT(
+        sent,
+        testing::ElementsAre(
+            "dc_calendar_play day=current dayDif=0 month=current monthDif=0 state=new progress=0,19 available=0,32",
+            "dc_calendar_playMenuTap monthDif=0 month=current dayDif=-8 day=past state=completed progress=0,6 "
+            "available=0,32 userLvl= button=restart",
+            "dc_game_start monthDif=-1 month=past dayDif=-10 day=past state=new progress=0 available=1 userLvl=",
+            "dc_calendar_cupGot cnt=0 monthDif=1 year=2027 month=02 userLvl="));
 }
 
 TEST_F(DailyStore, EveryScreenFindsItsTier) {
     const std::tuple<QSizeF, bool, QString> screens[] = {
-        {{1080, 2340}, false, "iphoneSafeArea"},      {{1080, 1920}, false, "iphone"},
-        {{1536, 2048}, false, "ipadSafeArea"},        {{2048, 1536}, true, "ipadSafeAreaLandscape"},
-        {{1600, 2560}, true, "androidLongTab"},       {{1600, 2560}, false, "iphone"},
+        {{1080, 2340}, false, "iphoneSafeArea"},         {{1080, 1920}, false, "iphone"},
+        {{1536, 2048}, false, "ipadSafeArea"},           {{2048, 1536}, true, "ipadSafeAreaLandscape"},
+        {{1600, 2560}, true, "androidLongTab"},          {{1600, 2560}, false, "iphone"},
         {{2560, 1600}, true, "androidLongTabLandscape"}, {{1920, 1080}, false, "iphone"}};
-    for (const auto& [size, tablet, id] : screens) EXPECT_EQ(DetectTier(config.tiers, ScreenShape::Of(size, tablet)).id, id);
+    for (const auto& [size, tablet, id] : screens)
+        EXPECT_EQ(DetectTier(config.tiers, ScreenShape::Of(size, tablet)).id, id);
 }
 
 } // namespace

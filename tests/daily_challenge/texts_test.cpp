@@ -23,10 +23,16 @@ TEST(DailyTexts, AnExactCodeWinsOverAPrefixAndGapsFallBackToTheDefault) {
     const LocalizationFileDataProvider files({FileSaying("en", "english"), FileSaying("pt", "portuguese"),
                                               FileSaying("ptbr", "brazilian"), FileSaying("zhtw", "traditional"),
                                               FileSaying("zh", "simplified"), FileSaying("fr", ""), File("de", "{")});
-    const std::tuple<QString, QString, int> cases[] = {
-        {"pt_BR", "brazilian", 0}, {"pt", "portuguese", 0}, {"pt-PT", "portuguese", 0}, {"zh", "simplified", 0},
-        {"zh_TW zh_HK", "traditional", 0}, {"en-US", "english", 0}, {"sv", "english", 0}, {"", "english", 0},
-        {"fr", "english", 1}, {"de", "english", 1}};
+    const std::tuple<QString, QString, int> cases[] = {{"pt_BR", "brazilian", 0},
+                                                       {"pt", "portuguese", 0},
+                                                       {"pt-PT", "portuguese", 0},
+                                                       {"zh", "simplified", 0},
+                                                       {"zh_TW zh_HK", "traditional", 0},
+                                                       {"en-US", "english", 0},
+                                                       {"sv", "english", 0},
+                                                       {"", "english", 0},
+                                                       {"fr", "english", 1},
+                                                       {"de", "english", 1}};
     for (const auto& [code, text, errors] : cases) {
         const LogWatch log;
         EXPECT_EQ(LocalizationController(files, {"EN", true}, code).GetValueByKey("play"), text) << code.toStdString();

@@ -11,7 +11,8 @@ DailyHistory& DailyHistory::Solved(DateTime first, int count) {
 }
 
 void DailyHistory::Write() const {
-    Json store{{"_installDate", installed.ToIso()}, {"_assignedLevels", assignedLevels}, {"isTutorialShown", tutorialShown}};
+    Json store{
+        {"_installDate", installed.ToIso()}, {"_assignedLevels", assignedLevels}, {"isTutorialShown", tutorialShown}};
     for (const DateTime day : solved) {
         store["_openedLevels"][day.ToIso().toStdString()] = {{"_progress", 1.0}, {"_complete", 1}};
     }

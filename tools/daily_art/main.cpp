@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int CupPixels = 720;
+constexpr int CupPixels = 576;
 constexpr int NotificationPixels = 128;
-constexpr int TutorialPixels = 960;
+constexpr int TutorialPixels = 800;
 
 QByteArray Read(const QString& path) {
     QFile file(path);

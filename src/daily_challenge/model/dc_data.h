@@ -35,6 +35,11 @@ public:
     // Replaces the day's record only with one that has come further.
     void SetLevelProgress(DateTime day, const LevelProgressPtr& progress, bool needSave);
     void Save() const { _saveProgress(); }
+    // The records with which a developer clears or fills a month.
+    void InitDebug(LevelProgressPtr empty, LevelProgressPtr completed) {
+        levelProgressEmpty = std::move(empty);
+        levelProgressCompleted = std::move(completed);
+    }
 
     QString GetValueByKey(const QString& key) const { return localizationController.GetValueByKey(key); }
     QString MonthName(DateTime anyDay) const;
@@ -50,6 +55,8 @@ public:
     QString UserLevel;     // the name of the player's benchmark, for analytics
     bool SoundOn = true;
     DateTime selectedMonthDate;
+    LevelProgressPtr levelProgressEmpty;
+    LevelProgressPtr levelProgressCompleted;
 
 private:
     bool IsOnOffer(DateTime day) const;

@@ -1,5 +1,7 @@
 #include "daily_challenge/model/stored_text.h"
 
+#include <fmt/core.h>
+
 namespace Corvane::DailyChallenge::StoredText {
 namespace {
 
@@ -10,16 +12,24 @@ std::string FloatText(float value) {
     return text.toStdString();
 }
 
+// The store is written at every save of a game, and Json::dump sets up a whole writer for each value.
+std::string ScalarText(const Json& value) {
+    if (value.is_boolean()) return value ? "true" : "false";
+    if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
+    if (value.is_number_float() && std::isfinite(value.get<float>())) return FloatText(value.get<float>());
+    return value.is_string() ? value.dump() : "null";
+}
+
+// The names of members are our own, and need no escapes.
 void Append(std::string& text, const Json& value) {
     if (!value.is_structured()) {
-        const bool isFraction = value.is_number_float() && std::isfinite(value.get<float>());
-        text += isFraction ? FloatText(value.get<float>()) : value.dump();
+        text += ScalarText(value);
         return;
     }
     text += value.is_object() ? '{' : '[';
     for (auto member = value.begin(); member != value.end(); ++member) {
         if (member != value.begin()) text += ',';
-        if (value.is_object()) text += Json(member.key()).dump() + ':';
+        if (value.is_object()) text.append("\"").append(member.key()).append("\":");
         Append(text, *member);
     }
     text += value.is_object() ? '}' : ']';
@@ -34,7 +44,8 @@ QString Write(const Json& value) {
 }
 
 std::string FromDay(DateTime day) {
-    return DateTime::FromTicks(day.Date().Ticks()).ToIso().toStdString();
+    const QDate date = day.ToQDate();
+    return fmt::format("{:04}-{:02}-{:02}T00:00:00", date.year(), date.month(), date.day());
 }
 
 DateTime ToDateTime(const std::string& text) {

@@ -156,14 +156,4 @@ void DCController::OpenTutorial(bool forced) {
     _analytics->DCCalendarInfoShow(forced ? "info" : "auto");
 }
 
-void DCController::FillMonth(const LevelProgressPtr& progress, bool besidesLast) {
-    const MonthData month = _monthDeck->SelectedMonth().Month();
-    StoreData& store = _dcData->dailyProgress;
-    for (int day = 0; day < month.LevelsTotal() - (besidesLast ? 1 : 0); ++day) {
-        store.SetLevelProgress(month.FirstDate().AddDays(day), progress);
-    }
-    if (!store.CheckMonthCompletion(month.FirstDate())) store.CloseMonth(month.FirstDate());
-    HandleCompletedLevel(progress, month.FirstDate());
-}
-
 } // namespace Corvane::DailyChallenge

@@ -40,9 +40,14 @@ public:
     void SaveLevelResult(const LevelProgressPtr& progress, DateTime day);
     // The day is solved. That is shown at once, or when the calendar next opens.
     void CompleteLevel(const LevelProgressPtr& progress, DateTime day);
-    // For developers: gives the days of the selected month that progress, all or all but the last, as if they had been
-    // played. A month that is then incomplete loses its trophy.
-    void FillMonth(const LevelProgressPtr& progress, bool besidesLast);
+
+    // For developers. The month operations work on the selected month, and need DCData::InitDebug.
+    void MoveMonth(int step) { _monthDeck->Move(step, false); }
+    // 0 opens the tutorial; any other step presses its button.
+    void PerformTutorAction(int step);
+    void CompleteBesidesLast() { FillMonth(_dcData->levelProgressCompleted, true, false); }
+    void CompleteMonth(bool needAnimation = true) { FillMonth(_dcData->levelProgressCompleted, false, needAnimation); }
+    void UncompleteMonth() { FillMonth(_dcData->levelProgressEmpty, false, false); }
 
     // The date has changed while the calendar was open.
     Signal<> OnNewDay;
@@ -64,6 +69,7 @@ private:
     void HandleCompletedLevel(const LevelProgressPtr& progress, DateTime day);
     void OnTrophyCollected(DateTime month);
     void OpenTutorial(bool forced);
+    void FillMonth(const LevelProgressPtr& progress, bool besidesLast, bool needAnimation);
 
     CompositeScroll* _scroller = nullptr;
     QQuickItem* _calendarMonths = nullptr;

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "engine/game_window.h"
-#include "log/d.h"
 #include "native/corvane_utils.h"
 
 namespace Corvane::DailyChallenge {
@@ -15,13 +14,24 @@ void DCView::Init(const DCData& data, MasterController& master) {
 
 void DCView::AutoDetectTier() {
     const QSizeF screen = GameWindow::Instance().ScreenSize();
-    const CanvasTier& tier = DetectTier(_tiers, ScreenShape::Of(screen, DCSession::Instance().isTablet));
-    if (std::exchange(_curTier, &tier) != &tier) D::Log(D::Tag::Visual, Format("Calendar tier: {0}", tier.id));
+    const ScreenShape shape = ScreenShape::Of(screen, DCSession::Instance().isTablet);
+    const CanvasTier& tier = DetectTier(_tiers, shape);
+    _curTier = &tier;
+    Describe(shape);
 
     for (RectByTier* rect : std::as_const(_rectsForUpdating)) rect->ApplyRect(tier.id);
     _master->calendarController->ApplyTier(tier, screen);
     _master->tutorController->ApplyTier(tier);
     FitMainTransform();
+}
+
+void DCView::Describe(const ScreenShape& shape) {
+    const QSizeF resolution = _curTier->referenceResolution;
+    _debugText =
+        Format("Device type: {0}, safeAreea: {1}, orientation: {2}, canvas resolution: {3}, tier: {4}",
+               shape.isTablet ? "Tablet" : "Smartphone", shape.safeArea, shape.isLandscape ? "Landscape" : "Portrait",
+               Format("({0:F1}, {1:F1})", resolution.width(), resolution.height()), _curTier->id);
+    emit debugChanged();
 }
 
 // A tall phone's layout leaves room for a notch and a home bar, and takes it back on a screen that has none.

@@ -11,6 +11,8 @@ class DCView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AnchoredItem* mainTransform MEMBER _mainTransform)
+    Q_PROPERTY(bool isDebugMode MEMBER _isDebugMode NOTIFY debugChanged)
+    Q_PROPERTY(QString debugText MEMBER _debugText NOTIFY debugChanged)
     Q_PROPERTY(QQmlListProperty<RectByTier> rectsForUpdating READ RectsForUpdating)
 
 public:
@@ -21,12 +23,18 @@ public:
     void AutoDetectTier();
     const CanvasTier& CurrentTier() const { return *_curTier; }
 
+signals:
+    void debugChanged();
+
 private:
     QQmlListProperty<RectByTier> RectsForUpdating() { return {this, &_rectsForUpdating}; }
     void FitMainTransform();
+    void Describe(const ScreenShape& shape);
 
     AnchoredItem* _mainTransform = nullptr;
     QList<RectByTier*> _rectsForUpdating;
+    bool _isDebugMode = false;
+    QString _debugText;
 
     std::span<const CanvasTier> _tiers;
     const CanvasTier* _curTier = nullptr;

@@ -58,6 +58,8 @@ MenuDCScreen {
             }
             TutorView { id: tutor; anchors.fill: parent }
             SoundController { id: sounds }
+            // For whoever authors a tier: turn `isDebugMode` on to see which one is in force.
+            CaptionLabel { y: 50; width: parent.width; visible: root.isDebugMode; text: root.debugText; color: Theme.red }
         }
     }
 }

@@ -20,6 +20,7 @@ public:
     static QString GetDateString(DateTime day);
 
     DCController& DcController() const { return _dcController; }
+    DCData& Data() { return _dcData; }
     // Opens the calendar, unless it is open.
     void Activate();
     // The banner's action: today's game starts or continues without a question.

@@ -36,6 +36,8 @@ RewardController {
                 id: rays
                 anchors.fill: parent
                 angularSpeed: 0.25
+                speed: 2
+                briefRange: 0.04
 
                 SvgImage { anchors.fill: parent; source: "daily/rays" }
             }
