@@ -1,8 +1,8 @@
 #include "support/daily_calendar.h"
 
 #include "engine/io/paths.h"
+#include "state/game_data.h"
 #include "store/settings_database.h"
-#include "support/level_shortcut.h"
 #include "ui/menu_controller.h"
 
 DailyHistory& DailyHistory::Solved(DateTime first, int count) {
@@ -24,13 +24,18 @@ void DailyHistory::Write() const {
 }
 
 void ReachStartScreen(Playtest& game) {
-    SkipToLevel(game, 10);
+    GameData::Instance().SetMulticolorTutorShown(true);
+    GameData::Instance().SetZoomTutorShown(true);
+    game.WaitUntil([] { return MenuController::Instance().IsScreenOpened("Main Menu"); });
+    // A seasonal event may introduce itself first.
+    game.Wait(2);
+    if (game.Look().Top() != "Main Menu") game.Back();
+    game.Await("Main Menu");
 }
 
 void OpenCalendar(Playtest& game) {
     ReachStartScreen(game);
-    MenuController::Instance().OnDailyTabChosen.Emit();
-    MenuController::Instance().OpenMenu("DC Screen");
+    game.Press("tab_daily");
     game.Await("DC Screen");
 }
 

@@ -20,7 +20,8 @@ class MonthController : public QQuickItem {
 public:
     using QQuickItem::QQuickItem;
 
-    void Init(const MonthData& month, double pageWidth, TextureProvider& textures);
+    // The cup is asked for after `delay` seconds.
+    void Init(const MonthData& month, double pageWidth, TextureProvider& textures, double delay);
     const MonthData& Month() const { return _monthData.value(); }
     DateTime FirstDate() const { return Month().FirstDate(); }
 
@@ -28,6 +29,8 @@ signals:
     void statusChanged();
 
 private:
+    void LoadCup(TextureProvider& textures);
+
     RawImage* _imgTrophy = nullptr;
     std::optional<MonthData> _monthData;
     bool _collected = false;

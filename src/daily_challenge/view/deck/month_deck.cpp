@@ -104,11 +104,12 @@ void MonthDeck::Recycle(int direction) {
 
 void MonthDeck::Bind(MonthController& page, const MonthController& neighbour, int direction) {
     page.setX(neighbour.x() + _width * direction);
-    InitPage(page, neighbour.FirstDate().AddMonths(direction));
+    // Its cup waits a moment, so that it is not decoded in the very frame that refills the grid.
+    InitPage(page, neighbour.FirstDate().AddMonths(direction), 0.05);
 }
 
-void MonthDeck::InitPage(MonthController& page, DateTime month) {
-    page.Init(_data.Month(month), _width, _master.textureProvider);
+void MonthDeck::InitPage(MonthController& page, DateTime month, double delay) {
+    page.Init(_data.Month(month), _width, _master.textureProvider, delay);
 }
 
 MonthController* MonthDeck::PageOf(DateTime month) const {

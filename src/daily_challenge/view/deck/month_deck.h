@@ -36,7 +36,7 @@ private:
     void Step(int direction);
     void Recycle(int direction);
     void Bind(MonthController& page, const MonthController& neighbour, int direction);
-    void InitPage(MonthController& page, DateTime month);
+    void InitPage(MonthController& page, DateTime month, double delay = 0);
     MonthController* PageOf(DateTime month) const;
     bool IsOnOffer(DateTime month) const;
     void ReportMonth(bool bySwipe);
