@@ -35,7 +35,6 @@ public:
 
     DateTime Date() const { return _targetDate; }
     CalendarDayState State() const { return _state; }
-    bool IsSelected() const { return _isSelected; }
 
 private:
     QString Number() const { return QString::number(_targetDate.Day()); }
