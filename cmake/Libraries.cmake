@@ -57,7 +57,10 @@ function(pelmora_add_qml_module target folder templates headers)
 
     # Templates hold no logic worth compiling to C++.
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    qt_add_qml_module(${target} URI Pelmora.${name} VERSION 1.0 RESOURCE_PREFIX / QML_FILES ${templates} DEPENDENCIES QtQuick)
+    get_property(lower GLOBAL PROPERTY PELMORA_QML_MODULES)
+    qt_add_qml_module(${target} URI Pelmora.${name} VERSION 1.0 RESOURCE_PREFIX / QML_FILES ${templates}
+                      DEPENDENCIES QtQuick ${lower})
+    set_property(GLOBAL APPEND PROPERTY PELMORA_QML_MODULES Pelmora.${name})
     set_property(GLOBAL APPEND PROPERTY PELMORA_QML_PLUGINS ${target}plugin)
 endfunction()
 

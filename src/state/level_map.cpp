@@ -34,7 +34,7 @@ bool LevelMap::ReadLayout() {
     const QByteArray basics = _file.read(basicsSize);
     if (basics.size() != basicsSize) return false;
     _basics.resize(basicsSize / IntSize);
-    qFromLittleEndian<qint32>(basics.constData(), std::ssize(_basics), _basics.data());
+    if (!_basics.empty()) qFromLittleEndian<qint32>(basics.constData(), std::ssize(_basics), _basics.data());
     std::ranges::sort(_basics);
     _basics.erase(std::unique(_basics.begin(), _basics.end()), _basics.end());
     return _basics.empty() || (_basics.front() >= 0 && _basics.back() < _length);
