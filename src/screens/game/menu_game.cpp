@@ -4,6 +4,7 @@
 #include "engine/frame/routine.h"
 #include "log/d.h"
 #include "marketing/marketing.h"
+#include "puzzle/tutorial/game_tutorial.h"
 #include "screens/how_to_play/menu_cursor_tutu.h"
 #include "screens/win/menu_game_finished.h"
 #include "state/game_data.h"
@@ -51,7 +52,10 @@ bool MenuGame::IsTopScreen() const {
 void MenuGame::OnActivate() {
     MenuScreen::OnActivate();
     DCData::SetSource(DCSource::GameScreen);
-    Game().OnActivate();
+    if (auto* tutorial = qobject_cast<GameTutorial*>(_gameController))
+        tutorial->LoadCurrentTutorial();
+    else
+        Game().OnActivate();
     SwitchBanner(true);
 }
 
@@ -68,6 +72,11 @@ void MenuGame::OnBlock() {
 void MenuGame::OnHide() {
     OnBlock();
     GameData::Instance().IsMulticolorBasic = false;
+}
+
+void MenuGame::DisableScreen() {
+    if (Game().IsTutorial() && GameData::Instance().HasTutorial()) GameData::Instance().SetHasTutorial(false);
+    MenuScreen::DisableScreen();
 }
 
 void MenuGame::RunWhenAppear(std::function<void()> action) {

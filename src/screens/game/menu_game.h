@@ -35,6 +35,7 @@ protected:
     void OnAppear() override;
     void OnBlock() override;
     void OnHide() override;
+    void DisableScreen() override;
     void OnBackButton() override;
     void OnSizeChanged() override;
 

@@ -100,6 +100,12 @@ MenuMain {
 
                     UnreadBadge { x: 88 }
                 }
+                IconButton {
+                    objectName: "menu"
+                    icon: "icons/menu"
+                    discColor: Theme.ground
+                    onClicked: screen.OpenMenu("Settings Menu")
+                }
             }
         }
         HappyBadge {

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "state/game_data.h"
+#include "support/board_player.h"
+#include "support/level_shortcut.h"
+#include "support/printers.h"
+#include "support/profile.h"
+#include "ui/menu_controller.h"
+
+namespace {
+
+const std::map<QString, PlaytestOptions> kDevices = {
+    {"phone", {}},
+    {"portrait", {.window = {768, 1024}, .tablet = true}},
+    {"landscape", {.window = {1024, 768}, .tablet = true}},
+};
+
+// A player who has opened the tutorial from the settings of a game.
+struct Pupil : Profile, Playtest {
+    explicit Pupil(const PlaytestOptions& options = {}) : Playtest(options), _width(options.window.width()) {
+        OpenLevel(*this, 5);
+        for (const char* control : {"settings", "settings_how_to_play", "settings_htp_start"}) Press(control);
+        Await("Tutorial");
+    }
+
+    // Waits for the step's message and for its board. With PELMORA_SHOTS it saves a picture in that folder.
+    void Read(const QString& message) {
+        if (!WaitUntil([&] { return Look().Find(message) != nullptr; }, 3))
+            throw std::runtime_error("The tutorial did not come to " + message.toStdString());
+        Wait(1.3);
+        for (const SeenItem& item : Look().items) EXPECT_FALSE(item.overflows) << qPrintable(item.text);
+        if (const QString folder = qEnvironmentVariable("PELMORA_SHOTS"); !folder.isEmpty())
+            Screenshot().save(Format("{0}/Tutorial {1} {2:00}.png", folder, _width, Place().y()));
+    }
+
+    void JumpTo(int step) {
+        GameData::Instance().SetTutorialProgress({0, step});
+        MenuController::Instance().CurrentScreen()->SetBlocked(false);
+    }
+
+    void TapCells(std::initializer_list<QPoint> cells) {
+        for (const QPoint cell : cells) Tap(Look().board->Centre(cell));
+    }
+    void Stroke(QPoint from, QPoint to) { Drag(Look().board->Centre(from), Look().board->Centre(to)); }
+    QString Cells() const { return Look().board->cells.join('/'); }
+    static QPoint Place() { return GameData::Instance().TutorialProgress(); }
+
+private:
+    int _width;
+};
+
+class TutorialOn : public testing::TestWithParam<const char*> {};
+
+} // namespace
+
+TEST_P(TutorialOn, IsPlayedFromTheSettingsToItsEnd) {
+    Pupil pupil(kDevices.at(GetParam()));
+    const int coins = GameData::Instance().CoinsAmount();
+    const int hints = GameData::Instance().BonusHints();
+    const int progress = GameData::Instance().Progress();
+
+    pupil.Read("tutor_welcome");
+    EXPECT_EQ(pupil.Look().screens, QStringList({"Main Menu", "Tutorial"}));
+    pupil.Press("action");
+
+    pupil.Read("tutor_number");
+    pupil.TapCells({{0, 0}});
+    EXPECT_EQ(Pupil::Place(), QPoint(0, 1)) << "too early for a tap to count";
+    EXPECT_TRUE(pupil.WaitUntil([&] { return pupil.Cells() == "OOOOO"; })) << "the hand draws the row";
+    pupil.Press("tutor_tap_to_continue");
+
+    pupil.Read("tutor_tap");
+    pupil.TapCells({{3, 0}, {0, 0}});
+    EXPECT_EQ(pupil.Cells(), "O????") << "only the highlight takes a move";
+    pupil.Read("tutor_drag");
+    pupil.Stroke({0, 0}, {4, 0});
+    pupil.Wait(1.9);
+    EXPECT_EQ(pupil.Cells(), "OOOOO") << "the new row is still on its way";
+    pupil.Read("tutor_gaps");
+    pupil.TapCells({{0, 1}, {2, 1}, {4, 1}});
+
+    pupil.Read("tutor_choose_cross");
+    pupil.Press("mode");
+    pupil.Read("tutor_cross");
+    pupil.TapCells({{3, 1}});
+    EXPECT_EQ(pupil.Cells(), "OOOOO/OxOxO");
+    pupil.Read("tutor_choose_square");
+    pupil.Press("mode");
+    pupil.Read("tutor_two_runs");
+    pupil.TapCells({{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}});
+    pupil.Read("tutor_no_guessing");
+    pupil.Press("action");
+
+    pupil.Read("tutor_columns");
+    pupil.Wait(1);
+    pupil.TapCells({{0, 3}});
+    EXPECT_EQ(pupil.Look().board->At({0, 3}), '?') << "the wrong tool does nothing";
+    pupil.Press("mode");
+    pupil.Stroke({0, 3}, {0, 4});
+    pupil.Stroke({4, 3}, {4, 4});
+    pupil.Read("tutor_one_place");
+    pupil.Stroke({1, 3}, {3, 3});
+
+    pupil.Read("tutor_hint_button");
+    pupil.Press("hint");
+    pupil.Press("hint");
+    pupil.Read("tutor_use_hint");
+    pupil.TapCells({{1, 4}, {2, 4}, {3, 4}});
+    EXPECT_EQ(pupil.Cells(), "OOOOO/OxOxO/OOxOO/xOOOx/xOxOx");
+    pupil.Read("tutor_hearts");
+    pupil.Press("tutor_hearts");
+
+    pupil.Read("tutor_first_picture");
+    BoardPlayer player(pupil);
+    for (int mistake = 0; mistake < 4; ++mistake) player.MakeMistake();
+    player.Solve();
+    EXPECT_FALSE(GameData::Instance().HasTutorial());
+    pupil.Await("Win Screen");
+    EXPECT_EQ(pupil.Events("g_howtoplay").size(), 16U);
+
+    pupil.Press("continue");
+    pupil.Await("Game");
+    EXPECT_EQ(GameData::Instance().CoinsAmount(), coins);
+    EXPECT_EQ(GameData::Instance().BonusHints(), hints);
+    EXPECT_EQ(GameData::Instance().Progress(), progress);
+    pupil.Back();
+    pupil.Await("Main Menu");
+    EXPECT_EQ(pupil.Look().screens.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialOn, testing::Values("phone", "portrait", "landscape"),
+                         [](const auto& device) { return device.param; });
+
+TEST(Tutorial, IgnoresTheBackKeyAndCanBeSkipped) {
+    Pupil pupil;
+    pupil.Press("action");
+    pupil.Back();
+    pupil.Wait(4.5);
+    ASSERT_EQ(pupil.Look().Top(), "Tutorial");
+
+    // In this step the touch on the button also asks for the next step, which must not load any more.
+    pupil.Press("skip");
+    pupil.Await("Main Menu");
+    EXPECT_EQ(Pupil::Place(), QPoint(1, 0));
+    EXPECT_EQ(pupil.Events("g_howtoplay").size(), 2U);
+    EXPECT_EQ(pupil.Events("g_howtoplay_skip").size(), 1U);
+}
+
+TEST(Tutorial, APlaceBeyondTheScriptIsItsLastStep) {
+    Pupil pupil;
+    pupil.JumpTo(99);
+    pupil.Read("tutor_first_picture");
+}
+
+TEST(Tutorial, AStepThatEndsWhileItsRowIsAddedLeavesTheNextBoardAlone) {
+    Pupil pupil;
+    pupil.JumpTo(8);
+    pupil.JumpTo(9);
+    pupil.Press("action");
+    pupil.Read("tutor_columns");
+    EXPECT_EQ(pupil.Look().board->Size(), QSize(5, 5));
+}
