@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "puzzle/tutorial/game_tutorial.h"
 #include "state/game_data.h"
 #include "support/board_player.h"
 #include "support/level_shortcut.h"
@@ -16,10 +17,11 @@ const std::map<QString, PlaytestOptions> kDevices = {
     {"landscape", {.window = {1024, 768}, .tablet = true}},
 };
 
-// A player who has opened the tutorial from the settings of a game.
+// A player who has opened the tutorial from the settings, in the middle of a game.
 struct Pupil : Profile, Playtest {
     explicit Pupil(const PlaytestOptions& options = {}) : Playtest(options), _width(options.window.width()) {
         OpenLevel(*this, 5);
+        BoardPlayer(*this).MarkSome(2);
         for (const char* control : {"settings", "settings_how_to_play", "settings_htp_start"}) Press(control);
         Await("Tutorial");
     }
@@ -34,8 +36,8 @@ struct Pupil : Profile, Playtest {
             Screenshot().save(Format("{0}/Tutorial {1} {2:00}.png", folder, _width, Place().y()));
     }
 
-    void JumpTo(int step) {
-        GameData::Instance().SetTutorialProgress({0, step});
+    void JumpTo(QPoint place) {
+        GameData::Instance().SetTutorialProgress(place);
         MenuController::Instance().CurrentScreen()->SetBlocked(false);
     }
 
@@ -108,6 +110,8 @@ TEST_P(TutorialOn, IsPlayedFromTheSettingsToItsEnd) {
     pupil.Read("tutor_use_hint");
     pupil.TapCells({{1, 4}, {2, 4}, {3, 4}});
     EXPECT_EQ(pupil.Cells(), "OOOOO/OxOxO/OOxOO/xOOOx/xOxOx");
+    EXPECT_EQ(GameData::Instance().CoinsAmount(), coins);
+    EXPECT_EQ(GameData::Instance().BonusHints(), hints);
     pupil.Read("tutor_hearts");
     pupil.Press("tutor_hearts");
 
@@ -121,8 +125,7 @@ TEST_P(TutorialOn, IsPlayedFromTheSettingsToItsEnd) {
 
     pupil.Press("continue");
     pupil.Await("Game");
-    EXPECT_EQ(GameData::Instance().CoinsAmount(), coins);
-    EXPECT_EQ(GameData::Instance().BonusHints(), hints);
+    EXPECT_EQ(pupil.Look().board->Count('O'), 2) << "the interrupted game goes on";
     EXPECT_EQ(GameData::Instance().Progress(), progress);
     pupil.Back();
     pupil.Await("Main Menu");
@@ -147,16 +150,21 @@ TEST(Tutorial, IgnoresTheBackKeyAndCanBeSkipped) {
     EXPECT_EQ(pupil.Events("g_howtoplay_skip").size(), 1U);
 }
 
-TEST(Tutorial, APlaceBeyondTheScriptIsItsLastStep) {
+TEST(Tutorial, APlaceBeyondTheScriptIsClampedAndAResetGoesBackALevel) {
     Pupil pupil;
-    pupil.JumpTo(99);
+    pupil.JumpTo({0, 99});
     pupil.Read("tutor_first_picture");
+    pupil.JumpTo({2, 0});
+    pupil.Read("tutor_second_picture");
+    pupil.JumpTo({1, 0});
+    MenuController::Instance().CurrentScreen()->findChild<GameTutorial*>()->ResetTutor();
+    pupil.Read("tutor_welcome");
 }
 
 TEST(Tutorial, AStepThatEndsWhileItsRowIsAddedLeavesTheNextBoardAlone) {
     Pupil pupil;
-    pupil.JumpTo(8);
-    pupil.JumpTo(9);
+    pupil.JumpTo({0, 8});
+    pupil.JumpTo({0, 9});
     pupil.Press("action");
     pupil.Read("tutor_columns");
     EXPECT_EQ(pupil.Look().board->Size(), QSize(5, 5));

@@ -75,6 +75,7 @@ TEST(Settings, EverySettingSurvivesARestartAndHasItsEffect) {
                         "back", "back"});
         game.Await("Game");
         EXPECT_EQ(effects(game, screen), QStringList());
+        EXPECT_EQ(profile.Events("opt_setting_changed").size(), 5U);
     }
     Playtest game;
     AwakeWatch screen;

@@ -56,9 +56,9 @@ MenuGame {
                 id: panel
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Theme.gapSmall
-                width: Math.min(parent.width - 2 * Theme.margin, Theme.columnWidth)
-                height: !Device.tablet ? 400 : Device.landscape ? 290 : 380
-                textScale: Device.tablet && !Device.landscape ? 1.25 : 1
+                width: Math.min(parent.width - 2 * Theme.margin, 1900)
+                height: Device.landscape ? 340 : 400
+                textScale: Device.tablet ? 1.3 : 1
                 stepName: stepLabel
                 button: next
             }
