@@ -29,6 +29,15 @@ struct EconomyFixture : testing::Test {
         game.emplace(launchOptions);
         GameData::Instance().SetMulticolorTutorShown(true);
         game->Wait(3);
+        DismissEventNews();
+    }
+
+    // Some seasonal event is always on, and has news for a player who comes back.
+    void DismissEventNews() {
+        while (game->Look().Top() == "Custom Popup") {
+            game->Press(game->Look().Find("cancel") ? "cancel" : "action");
+            game->Wait(1);
+        }
     }
 
     void Open(const QString& screen) {

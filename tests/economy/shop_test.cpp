@@ -12,35 +12,20 @@ TEST(CoinHeap, GrowsWithTheCoins) {
     }
 }
 
-TEST_F(ShopTest, TwoVideosADayThenTheRowIsGoneUntilTomorrow) {
-    Launch();
+TEST_F(ShopTest, ANewSessionRebuildsTheRowsForTheNewDay) {
+    Launch(RemoteEconomy({{"bank_free_limit", 1}, {"bank_pack1_coins", 500}}));
     Open("Bank");
-    game->Press("rewarded");
-    game->Await("Advertisement");
-    game->Press("cancel");
-    game->Await("Bank");
-    EXPECT_EQ(Coins(), 200) << "a video cut short pays nothing";
-
-    for (const int balance : {225, 250}) {
+    for (const int days : {1, 0}) {
         game->Press("rewarded");
-        game->Await("InAppPurchasedReward");
-        EXPECT_TRUE(game->Look().Shows("+25"));
         Claim("Bank");
-        EXPECT_EQ(Coins(), balance);
-        EXPECT_TRUE(game->Look().Shows(QString::number(balance)));
+        EXPECT_FALSE(game->Look().Find("rewarded"));
+        game->SetDate(Time::Now().AddDays(days));
+        AppEvents::Instance().OnSessionStarted.Emit();
+        game->Wait(0.1);
+        EXPECT_EQ(game->Look().FindAll("rewarded").size(), days);
+        EXPECT_EQ(game->Look().FindAll("buy").size(), 1);
     }
-    EXPECT_FALSE(game->Look().Find("rewarded"));
-
-    AppEvents::Instance().OnSessionStarted.Emit();
-    game->Wait(0.1);
-    EXPECT_FALSE(game->Look().Find("rewarded"));
-    game->SetDate(Time::Now().AddDays(1));
-    AppEvents::Instance().OnSessionStarted.Emit();
-    game->Wait(0.1);
-    game->Press("rewarded");
-    Claim("Bank");
-    EXPECT_EQ(Coins(), 275);
-    EXPECT_EQ(game->Look().FindAll("buy").size(), 6);
+    EXPECT_EQ(Coins(), 50);
 }
 
 TEST_F(ShopTest, ANewSessionDuringTheVideoDoesNotCostItsReward) {

@@ -10,6 +10,8 @@ void BannerSimulator::componentComplete() {
 }
 
 void BannerSimulator::Fit() {
-    // The scale goes into the size, where anchors and layouts see it.
-    setSize(MenuController::GetBannerSize() * MenuController::GetBannerHeightAndScaleFactor().second);
+    const Canvas* canvas = Canvas::Of(this);
+    if (!canvas || canvas->scale() <= 0) return;
+    // The banner is measured in the device's points, and this area in its screen's units.
+    setSize(MenuController::GetBannerSize() * MenuController::GetBannerHeightAndScaleFactor().second / canvas->scale());
 }

@@ -102,5 +102,9 @@ MenuRewardForPassedLevels {
         id: confetti
         anchors.fill: parent
     }
-    PopupCoins { id: counter }
+    // Over the win screen's own counter.
+    PopupCoins {
+        id: counter
+        anchors.rightMargin: popup.width - width - Theme.margin
+    }
 }

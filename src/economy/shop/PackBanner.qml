@@ -16,7 +16,8 @@ TimedPack {
         bottomColor: "#5638BF"
     }
     Item {
-        y: Theme.gapSmall
+        anchors.bottom: time.top
+        anchors.bottomMargin: 12
         width: parent.width
         height: 280
 
@@ -28,8 +29,8 @@ TimedPack {
     }
     HeadingLabel {
         id: title
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 92
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 34
         width: parent.width - Theme.gap
         maximumLineCount: 2
         key: "starter_pack_title"

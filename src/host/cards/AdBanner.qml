@@ -5,6 +5,7 @@ import Pelmora.Host
 // What stands in for a banner. Its content is laid out 150 units high and scaled to the strip.
 Item {
     id: banner
+    objectName: "Banner"
 
     RoundedRect {
         transformOrigin: Item.TopLeft

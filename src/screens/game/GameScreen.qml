@@ -39,11 +39,16 @@ MenuGame {
             }
         ]
 
+        BannerSimulator {
+            id: bannerArea
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
         GameController {
             id: game
 
             anchors.fill: parent
-            anchors.bottomMargin: screen.bannerHeight + Theme.gapSmall
+            anchors.bottomMargin: bannerArea.height + Theme.gapSmall
             grid: board
             caption: page.topBar.title
             controls: sliding

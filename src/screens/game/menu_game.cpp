@@ -38,13 +38,6 @@ void MenuGame::PlayButtonSound() {
     MenuController::PlayButtonSound();
 }
 
-void MenuGame::OnSizeChanged() {
-    MenuScreen::OnSizeChanged();
-    const auto [height, density] = MenuController::GetBannerHeightAndScaleFactor();
-    _bannerHeight = height * density / scale();
-    emit bannerHeightChanged();
-}
-
 bool MenuGame::IsTopScreen() const {
     return MenuController::Instance().CurrentScreen() == this;
 }

@@ -9,8 +9,6 @@ class MenuGame : public MenuScreen, public IGameScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(GameController* gameController MEMBER _gameController NOTIFY setupChanged REQUIRED)
-    // The room at the bottom that an advertising banner may take.
-    Q_PROPERTY(double bannerHeight MEMBER _bannerHeight NOTIFY bannerHeightChanged)
 
 public:
     using MenuScreen::MenuScreen;
@@ -26,9 +24,6 @@ public:
     // The tools have sounds of their own, so the screen's other buttons ask for their click.
     Q_INVOKABLE void PlayButtonSound();
 
-signals:
-    void bannerHeightChanged();
-
 protected:
     void OnCreated() override;
     void OnActivate() override;
@@ -37,7 +32,6 @@ protected:
     void OnHide() override;
     void DisableScreen() override;
     void OnBackButton() override;
-    void OnSizeChanged() override;
 
 private:
     void SwitchBanner(bool on);
@@ -45,6 +39,5 @@ private:
     void Leave(const std::function<void()>& leave);
 
     GameController* _gameController = nullptr;
-    double _bannerHeight = 0;
     bool _alreadyAppeared = false;
 };

@@ -85,6 +85,8 @@ void WinRewards::TryShowStarterPack() {
     GameData& data = GameData::Instance();
     InAppController& offers = InAppController::Instance();
     if (offers.IsStarterPackAvailable() && !data.StarterPackOnWinScreenShown()) {
+        // A quick player is already watching the bonus video, which leads on: the offer waits for the next win.
+        if (Marketing::Instance().IsAdsPlaying()) return;
         data.SetStarterPackOnWinScreenShown(true);
         InAppController::OpenPopup(InAppController::InAppPopupType::StarterPack);
     } else if (offers.IsStarterPackLastChance()) {
