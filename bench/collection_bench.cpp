@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <chrono>
+#include <map>
+
 #include <benchmark/benchmark.h>
 
 #include "support/level_shortcut.h"
@@ -5,43 +9,66 @@
 #include "support/profile.h"
 #include "ui/menu_controller.h"
 
-// The argument is the number of solved pictures: the cost must not grow with it.
-
 namespace {
 
-// From the request to the screen's first drawn frame.
-void OpenTheCollection(benchmark::State& state) {
-    const Profile profile;
-    Playtest game;
-    SkipToLevel(game, 10);
-    PassPictures(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        MenuController::Instance().OpenMenu("Collection", true);
-        game.Frame();
-        state.PauseTiming();
-        MenuController::Instance().CloseCurrentScreen(true);
-        game.Wait(0.1);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(OpenTheCollection)->Arg(50)->Arg(5000)->Iterations(100)->Unit(benchmark::kMillisecond);
+constexpr int Few = 50;
+constexpr int Many = 5000;
 
-// A finger drags the grid up by most of the window and back down, in 60 drawn frames.
-void ScrollTheCollection(benchmark::State& state) {
+// The times that one job takes with few solved pictures and with many.
+class Costs {
+public:
+    void Measure(int pictures, const std::function<void()>& job) {
+        const auto start = std::chrono::steady_clock::now();
+        job();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        _milliseconds[pictures].push_back(took.count());
+    }
+
+    void Report(benchmark::State& state, const std::string& name) {
+        state.counters[name + "_50_ms"] = Median(Few);
+        state.counters[name + "_5000_ms"] = Median(Many);
+        state.counters[name + "_ratio"] = Median(Many) / Median(Few);
+    }
+
+private:
+    double Median(int pictures) {
+        std::vector<double>& times = _milliseconds[pictures];
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    }
+
+    std::map<int, std::vector<double>> _milliseconds;
+};
+
+// Opening lasts until the first frame is drawn; scrolling is a drag over most of the window in 30 drawn frames. The two
+// sizes take turns, so that a busy machine slows both alike.
+void OpenAndScrollTheCollection(benchmark::State& state) {
     const Profile profile;
     Playtest game;
     SkipToLevel(game, 10);
-    PassPictures(static_cast<int>(state.range(0)));
-    game.Press("tab_collection");
-    game.Await("Collection");
-    game.Down(1, {270, 900});
+    Costs opening, scrolling;
     for (auto _ : state) {
-        for (int frame = -29; frame <= 30; ++frame) {
-            game.Move(1, {270, 150.0 + 25 * std::abs(frame)});
-            game.Frame();
+        for (const int pictures : {Few, Many}) {
+            PassPictures(pictures);
+            opening.Measure(pictures, [&] {
+                MenuController::Instance().OpenMenu("Collection", true);
+                game.Frame();
+            });
+            game.Down(1, {270, 900});
+            scrolling.Measure(pictures, [&] {
+                for (double y = 875; y >= 150; y -= 25) {
+                    game.Move(1, {270, y});
+                    game.Frame();
+                }
+            });
+            game.Up(1);
+            MenuController::Instance().CloseCurrentScreen(true);
+            game.Wait(0.1);
         }
     }
+    opening.Report(state, "open");
+    scrolling.Report(state, "scroll");
 }
-BENCHMARK(ScrollTheCollection)->Arg(50)->Arg(5000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndScrollTheCollection)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
