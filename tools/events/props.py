@@ -9,7 +9,9 @@ def shade(width):
 
 
 def tree(crown="#3DB673", light="#62CE8B", fruit=None):
-    fruits = [circle(x, y, 10, fruit) for x, y in [(-42, -118), (6, -104), (44, -134), (-8, -152), (22, -184), (-36, -174)]] if fruit else []
+    fruits = [
+        circle(x, y, 10, fruit) for x, y in [(-42, -118), (6, -104), (44, -134), (-8, -152), (22, -184), (-36, -174)]
+    ] if fruit else []
     return (shade(62) + box(-12, -90, 24, 92, BROWN, 8) + circle(-38, -118, 46, crown) + circle(38, -118, 46, crown) +
             circle(0, -158, 62, crown) + box(-38, -120, 76, 48, crown) + circle(-16, -172, 32, light) + "".join(fruits))
 
@@ -27,7 +29,8 @@ def fir(color="#1F9468", snowy=False):
 
 def bush(color="#45BA78", berries=None):
     dots = [circle(x, y, 6, berries) for x, y in [(-30, -26), (0, -44), (28, -22)]] if berries else []
-    return shade(56) + circle(-30, -24, 26, color) + circle(30, -22, 24, color) + circle(0, -36, 36, color) + "".join(dots)
+    return shade(56) + circle(-30, -24, 26, color) + circle(30, -22, 24, color) + circle(0, -36, 36,
+                                                                                         color) + "".join(dots)
 
 
 def daisy(petal=WHITE, heart=GOLD, petals=6):
@@ -54,13 +57,14 @@ def mushroom():
 
 
 def rock(color="#AEB9C9"):
-    return shade(52) + shape("M-40 -6l12-36 32-12 30 22 8 26Z", color, 14) + faded(0.35, line("M-24 -36l24-9", WHITE, 8))
+    return shade(52) + shape("M-40 -6l12-36 32-12 30 22 8 26Z", color, 14) + faded(0.35, line(
+        "M-24 -36l24-9", WHITE, 8))
 
 
 def house(wall="#FFF3DF", roof=RED, window="#9ED3FF"):
     return (shade(104) + box(34, -186, 26, 60, "#B9694A", 4) + shape("M-74 0v-104l74-66 74 66V0Z", wall, 6) +
-            line("M-90 -96L0 -178l90 82", roof, 30) + box(-50, -68, 40, 70, BROWN, 10) + box(10, -76, 44, 44, window, 8) +
-            line("M32 -76v44M10 -54h44", wall, 5) + circle(0, -122, 13, window))
+            line("M-90 -96L0 -178l90 82", roof, 30) + box(-50, -68, 40, 70, BROWN, 10) +
+            box(10, -76, 44, 44, window, 8) + line("M32 -76v44M10 -54h44", wall, 5) + circle(0, -122, 13, window))
 
 
 def barn():
@@ -76,17 +80,21 @@ def windmill():
 
 
 def sheep():
-    wool = "".join(circle(x, y, 24, WHITE) for x, y in [(-28, -56), (0, -68), (26, -60), (34, -44), (4, -38), (-24, -40)])
-    return (shade(54) + line("M-20 -24V-2M22 -24V-2", INK, 10) + wool + oval(-50, -56, 18, 22, INK) + oval(-30, -66, 12, 6, INK) +
-            circle(-50, -76, 12, WHITE) + circle(-56, -57, 3.5, WHITE) + circle(-44, -57, 3.5, WHITE))
+    wool = "".join(
+        circle(x, y, 24, WHITE) for x, y in [(-28, -56), (0, -68), (26, -60), (34, -44), (4, -38), (-24, -40)])
+    return (shade(54) + line("M-20 -24V-2M22 -24V-2", INK, 10) + wool + oval(-50, -56, 18, 22, INK) +
+            oval(-30, -66, 12, 6, INK) + circle(-50, -76, 12, WHITE) + circle(-56, -57, 3.5, WHITE) +
+            circle(-44, -57, 3.5, WHITE))
 
 
 def hay():
-    return shade(60) + shape("M-50 -2q0-84 50-84t50 84Z", "#F5B93B", 8) + line("M-22 -50l-6 22M4 -62v20M24 -36l4 20", "#DC9722", 6)
+    return shade(60) + shape("M-50 -2q0-84 50-84t50 84Z", "#F5B93B", 8) + line("M-22 -50l-6 22M4 -62v20M24 -36l4 20",
+                                                                               "#DC9722", 6)
 
 
 def pumpkin():
-    return (shade(46) + line("M0 -56q0-14 10-18", "#3F8F4F", 9) + oval(0, -28, 44, 31, "#F2762B") + oval(0, -28, 24, 31, "#FF9440"))
+    return (shade(46) + line("M0 -56q0-14 10-18", "#3F8F4F", 9) + oval(0, -28, 44, 31, "#F2762B") +
+            oval(0, -28, 24, 31, "#FF9440"))
 
 
 def cactus():
@@ -99,9 +107,11 @@ def pyramid():
 
 
 def palm():
-    leaves = "".join(at(0, 0, shape("M0 0q44-46 100 6q-52-14-100-6Z", GREEN, 8), turn=t, stretch=s)
-                     for t, s in [(14, 1), (-34, 1), (-14, -1), (34, -1)])
-    return shade(56) + line("M0 -6q-4-100 26-176", "#B98552", 22) + at(26, -186, leaves, circle(-10, 14, 12, BROWN), circle(12, 16, 12, BROWN))
+    leaves = "".join(
+        at(0, 0, shape("M0 0q44-46 100 6q-52-14-100-6Z", GREEN, 8), turn=t, stretch=s)
+        for t, s in [(14, 1), (-34, 1), (-14, -1), (34, -1)])
+    return shade(56) + line("M0 -6q-4-100 26-176", "#B98552", 22) + at(26, -186, leaves, circle(-10, 14, 12, BROWN),
+                                                                       circle(12, 16, 12, BROWN))
 
 
 def parasol():
@@ -110,7 +120,8 @@ def parasol():
 
 
 def boat():
-    return (shape("M6 -130l58 92H6Z", WHITE, 6) + shape("M-8 -104l-40 66h40Z", GOLD, 6) + shape("M-62 -24H70L44 4H-40Z", RED, 10))
+    return (shape("M6 -130l58 92H6Z", WHITE, 6) + shape("M-8 -104l-40 66h40Z", GOLD, 6) +
+            shape("M-62 -24H70L44 4H-40Z", RED, 10))
 
 
 def pond(*afloat, water="#5BBDF2", shore="#E9F4C8"):
@@ -119,7 +130,8 @@ def pond(*afloat, water="#5BBDF2", shore="#E9F4C8"):
 
 
 def tent():
-    return shade(110) + shape("M-96 -4L0 -134 96 -4Z", ORANGE, 12) + shape("M-36 2L0 -84 36 2Z", "#8E4423") + line("M0 -134v-22", BROWN, 7)
+    return shade(110) + shape("M-96 -4L0 -134 96 -4Z", ORANGE, 12) + shape("M-36 2L0 -84 36 2Z", "#8E4423") + line(
+        "M0 -134v-22", BROWN, 7)
 
 
 def mountain(color="#8FA6CC"):
@@ -129,11 +141,13 @@ def mountain(color="#8FA6CC"):
 
 def snowman():
     buttons = "".join(circle(0, y, 4.5, INK) for y in (-74, -54, -34))
-    return (shade(62) + mirrored(line("M40 -78l44-30M70 -98l18 2M70 -98l2-18", BROWN, 6)) + circle(0, -50, 54, "#DCE9FA") +
-            circle(-5, -53, 49, WHITE) + circle(0, -126, 38, "#DCE9FA") + circle(-3, -128, 35, WHITE) + buttons +
-            line("M-30 -98q30 14 60 0M20 -92l6 32", RED, 15) + mirrored(circle(13, -134, 4.5, INK), circle(23, -121, 6, "#FFC6D0")) +
-            line("M-11 -113q11 8 22 0", INK, 3) + shape("M-1 -127l22 5-22 3Z", ORANGE, 4) +
-            at(0, -155, box(-24, -42, 48, 42, INK, 7), box(-24, -16, 48, 11, BLUE), box(-38, -6, 76, 11, INK, 5), turn=-8))
+    return (
+        shade(62) + mirrored(line("M40 -78l44-30M70 -98l18 2M70 -98l2-18", BROWN, 6)) + circle(0, -50, 54, "#DCE9FA") +
+        circle(-5, -53, 49, WHITE) + circle(0, -126, 38, "#DCE9FA") + circle(-3, -128, 35, WHITE) + buttons +
+        line("M-30 -98q30 14 60 0M20 -92l6 32", RED, 15) +
+        mirrored(circle(13, -134, 4.5, INK), circle(23, -121, 6, "#FFC6D0")) + line("M-11 -113q11 8 22 0", INK, 3) +
+        shape("M-1 -127l22 5-22 3Z", ORANGE, 4) +
+        at(0, -155, box(-24, -42, 48, 42, INK, 7), box(-24, -16, 48, 11, BLUE), box(-38, -6, 76, 11, INK, 5), turn=-8))
 
 
 def snowflake(color=WHITE, width=7):
@@ -146,7 +160,8 @@ def cloud(color=WHITE):
 
 def gift(color, ribbon=GOLD):
     return (mirrored(line("M0 -72q-34 2-26-18q16-10 26 18", ribbon, 7)) + box(-36, -56, 72, 56, color, 6) +
-            box(-42, -72, 84, 22, color, 6) + faded(0.15, box(-36, -50, 72, 7, "#000000")) + box(-7, -72, 14, 72, ribbon))
+            box(-42, -72, 84, 22, color, 6) + faded(0.15, box(-36, -50, 72, 7, "#000000")) +
+            box(-7, -72, 14, 72, ribbon))
 
 
 def fence(posts):
@@ -155,5 +170,6 @@ def fence(posts):
 
 
 def butterfly(color, spread=1):
-    wings = mirrored(at(0, 0, oval(30, -18, 30, 24, color), turn=-20), oval(22, 20, 20, 19, color), circle(30, -32, 10, WHITE), circle(24, 22, 7, GOLD))
+    wings = mirrored(at(0, 0, oval(30, -18, 30, 24, color), turn=-20), oval(22, 20, 20, 19, color),
+                     circle(30, -32, 10, WHITE), circle(24, 22, 7, GOLD))
     return at(0, 0, wings, stretch=spread) + line("M0 -22V26", INK, 9) + mirrored(line("M0 -22q2-18 12-24", INK, 3))

@@ -16,7 +16,7 @@ void ImageGradient::Paint(QPainter& painter) {
     QLinearGradient gradient(area.topLeft(), area.bottomLeft());
     gradient.setStops({{0, _colors[0]}, {1, _colors[1]}});
     painter.fillRect(wholePixels, gradient);
-    if (_showsScenery && !_scenery.isEmpty()) PaintScenery(painter);
+    if (!_scenery.isEmpty()) PaintScenery(painter);
     if (_radius <= 0) return;
 
     // The corners are rubbed out afterwards, because the edge of a clip is not smooth.

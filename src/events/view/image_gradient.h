@@ -8,7 +8,6 @@ class ImageGradient : public PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double radius MEMBER _radius)
-    Q_PROPERTY(bool showsScenery MEMBER _showsScenery)
 
 public:
     explicit ImageGradient(QQuickItem* parent = nullptr) : PaintedItem(parent) {}
@@ -24,5 +23,4 @@ private:
     EventWinScreenCustomizer::Gradient _colors{Qt::transparent, Qt::transparent};
     QString _scenery;
     double _radius = 0;
-    bool _showsScenery = true;
 };

@@ -15,9 +15,17 @@ PictureFrame {
     width: Math.min(Device.tablet ? 1300 : 920, parent.height - Theme.gap)
     height: width
 
+    // A medal has no frame and stands on a card.
+    Card {
+        anchors.fill: parent
+        visible: !border.source
+        radius: Theme.radiusLarge
+
+        SvgImage { anchors.fill: parent; source: "events/glow" }
+    }
     Item {
         anchors.fill: parent
-        anchors.margins: border.source ? preview.width * 0.05 : 0
+        anchors.margins: preview.width * (border.source ? 0.05 : 0.12)
 
         RawImage { id: still; anchors.fill: parent; smooth: true }
         AnimatedGifImage { id: gif; anchors.fill: parent; smooth: true; visible: false }

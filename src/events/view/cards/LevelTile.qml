@@ -35,7 +35,7 @@ EventGridCell {
     Icon {
         id: glyph
         anchors.centerIn: parent
-        width: cell.width * 0.46
+        width: cell.width * 0.44
         source: "events/mystery"
         color: cell.selected ? Theme.inkInverse : cell.iconColor
     }

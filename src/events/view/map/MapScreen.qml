@@ -11,7 +11,6 @@ MenuEventMap {
     statusBarColor: MenuScreen.Light
     needHighFramerate: true
     caption: header.title
-    backGradient: band
     confetti: burst
     scroll: view
     mapHolder: holder
@@ -37,11 +36,10 @@ MenuEventMap {
             scale: Device.tablet ? 1.3 : 1
             transformOrigin: Item.TopLeft
 
-            ImageGradient {
-                id: band
+            Card {
                 anchors.fill: header
                 radius: height / 2
-                showsScenery: false
+                color: "#6A48D7"
 
                 // The map takes no tap through the bar.
                 MouseArea { anchors.fill: parent }
