@@ -1,3 +1,5 @@
+#include <QImageReader>
+
 #include "app/app.h"
 #include "engine/frame/clock.h"
 #include "engine/items/svg_image.h"
