@@ -16,8 +16,14 @@ protected:
         profile.WriteConfig({{"remote", remote}});
         Launch(date);
         SkipToLevel(*game, 10);
+        Return(date);
+    }
+
+    // To a start screen whose banners have popped in.
+    void Return(DateTime date) {
         Launch(date);
         game->Await("Main Menu");
+        game->Wait(1);
     }
 
     void Launch(DateTime date) {
@@ -160,7 +166,7 @@ TEST_F(EventPlay, ALevelLeftHalfWayResumesAfterARestartOrStartsAfresh) {
     const size_t all = BoardPlayer(*game).MissingMarks().size();
     BoardPlayer(*game).MarkSome(12);
 
-    Launch(InWinter.AddMinutes(30));
+    Return(InWinter.AddMinutes(30));
     game->Press("banner_event");
     for (const auto& [choice, missing] : {std::pair{"ce_continue", all - 12}, {"action_bar_restart", all}}) {
         game->Await("Event Screen");
