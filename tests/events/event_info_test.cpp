@@ -23,7 +23,8 @@ TEST(EventInfo, ReadsDatesLevelsAndAwards) {
     EXPECT_EQ(info.Id, 7);
     EXPECT_EQ(info.StartDate, DateTime(2021, 6, 1));
     EXPECT_EQ(info.EndDate, DateTime(2021, 6, 15));
-    EXPECT_THAT(info.Levels, ElementsAre(Level{"e", 10}, Level{"e", 11}, Level{"dh", 100}, Level{"e", 12}, Level{"e", 13}));
+    EXPECT_THAT(info.Levels,
+                ElementsAre(Level{"e", 10}, Level{"e", 11}, Level{"dh", 100}, Level{"e", 12}, Level{"e", 13}));
     EXPECT_THAT(info.Awards, ElementsAre(Award{10, "b", -1}, Award{20, "s", 30}, Award{30, "g", 0}));
 }
 
@@ -44,7 +45,8 @@ TEST(EventInfo, UnreadableSettingsLeaveTheEventWithoutDates) {
 
 TEST(EventInfo, AFaultySectionIsDroppedAndTheRestIsUsed) {
     const ErrorWatch log;
-    const Json entry = Entry({{"levels_rules", "e:2147483647:1;m:1"}, {"levels_pattern", "e,e,m;5"}, {"awards", "b:x;s:2"}});
+    const Json entry =
+        Entry({{"levels_rules", "e:2147483647:1;m:1"}, {"levels_pattern", "e,e,m;5"}, {"awards", "b:x;s:2"}});
     const EventInfo info = EventInfo::Parse(entry).value();
     EXPECT_THAT(info.Levels, ElementsAre(Level{"e", INT_MAX}, Level{"e", -1}, Level{}, Level{}, Level{}));
     EXPECT_THAT(info.Awards, ElementsAre(Award{2, "s", -1}));
@@ -55,10 +57,10 @@ TEST(EventInfo, AFaultySectionIsDroppedAndTheRestIsUsed) {
 }
 
 TEST(EventInfo, AnEntryThatCannotBeBuiltIsLoggedAndSkipped) {
-    for (const Json& entry : {Entry({{"awards", nullptr}}), Entry({{"settings", 7}}), Json("text"),
-                              Entry({{"levels_pattern", "e;-1"}}), Entry({{"levels_pattern", "e;2000000000"}}),
-                              Entry({{"levels_pattern", "e;99999999999999999999"}}),
-                              Entry({{"settings", "id:7;start:01062021;end:31129999"}})}) {
+    for (const Json& entry :
+         {Entry({{"awards", nullptr}}), Entry({{"settings", 7}}), Json("text"), Entry({{"levels_pattern", "e;-1"}}),
+          Entry({{"levels_pattern", "e;2000000000"}}), Entry({{"levels_pattern", "e;99999999999999999999"}}),
+          Entry({{"settings", "id:7;start:01062021;end:31129999"}})}) {
         const ErrorWatch log;
         EXPECT_FALSE(EventInfo::Parse(entry)) << entry;
         EXPECT_EQ(log.Count("Skipped an event"), 1) << entry;

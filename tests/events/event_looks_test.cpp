@@ -60,9 +60,11 @@ TEST_P(EventLooks, CardsInEveryStateAndTheirAwards) {
     EXPECT_TRUE(Sight::Take().Shows("+3"));
 
     for (const int card : {1, 2}) SeasonalEventManager::Instance().SolveContainer(winter, card);
-    for (const DateTime date : {DateTime(2027, 1, 20), DateTime(2027, 2, 1), DateTime(2027, 3, 1), DateTime(2027, 4, 9)}) {
+    for (const DateTime date :
+         {DateTime(2027, 1, 20), DateTime(2027, 2, 1), DateTime(2027, 3, 1), DateTime(2027, 4, 9)}) {
         ui->SetDate(date);
-        SeasonalEventManager::Instance().SolveContainer(*SeasonalEventManager::Instance().CurrentEvent(), date.Month() % 3);
+        SeasonalEventManager::Instance().SolveContainer(*SeasonalEventManager::Instance().CurrentEvent(),
+                                                        date.Month() % 3);
     }
     ui->menu.OpenMenu("Awards");
     ui->Inspect("awards");
@@ -110,9 +112,9 @@ TEST_P(EventLooks, EveryNotice) {
     QStringList answers;
     for (const Json& answer : ui->Events("ge_screen_shown"))
         answers << answer["type"].get<QString>() + ' ' + answer["action"].get<QString>();
-    EXPECT_THAT(answers, testing::ElementsAre("g_event_start_event play", "g_event_reminder later", "g_event_time_over ok",
-                                              "g_event_next_time ok", "g_event_coming_soon ok",
-                                              "g_event_congratulations ok"));
+    EXPECT_THAT(answers,
+                testing::ElementsAre("g_event_start_event play", "g_event_reminder later", "g_event_time_over ok",
+                                     "g_event_next_time ok", "g_event_coming_soon ok", "g_event_congratulations ok"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EventLooks,

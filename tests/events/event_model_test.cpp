@@ -2,8 +2,8 @@
 
 #include "app/app.h"
 #include "engine/frame/clock.h"
-#include "engine/items/svg_image.h"
 #include "engine/io/files.h"
+#include "engine/items/svg_image.h"
 #include "events/model/event_level_info.h"
 #include "events/model/seasonal_event_manager.h"
 #include "picture/picture_data.h"
@@ -193,8 +193,11 @@ TEST_F(EventModel, SavedGamesKeepTheirFormatAndSurviveDamage) {
               R"j({"startedLevels":{"(0, 3)":{"progress":0.5,"attepmts":0,"savedData":"board"},)j"
               R"j("(2, -1)":{"progress":1.0,"attepmts":0,"savedData":null}}})j");
 
-    const std::pair<QString, bool> stored[]{{"{}", false}, {R"({"startedLevels":null})", false}, {"{\"sta", true},
-                                            {"[1]", true}, {R"({"startedLevels":4})", true}};
+    const std::pair<QString, bool> stored[]{{"{}", false},
+                                            {R"({"startedLevels":null})", false},
+                                            {"{\"sta", true},
+                                            {"[1]", true},
+                                            {R"({"startedLevels":4})", true}};
     for (int i = 0; const auto& [text, keptAside] : stored) {
         const LogWatch log;
         const QString id = QString::number(i++);
@@ -206,8 +209,9 @@ TEST_F(EventModel, SavedGamesKeepTheirFormatAndSurviveDamage) {
 }
 
 TEST_F(EventModel, TheCurrentEventIsChosenByPrecedence) {
-    Launch({{"seasonals", {MapEvent(1, "s:01012027;e:20012027"), MapEvent(2, "s:01012027;e:25012027"), Json::object(),
-                           MapEvent(3, "s:01032027;e:02032027")}}});
+    Launch({{"seasonals",
+             {MapEvent(1, "s:01012027;e:20012027"), MapEvent(2, "s:01012027;e:25012027"), Json::object(),
+              MapEvent(3, "s:01032027;e:02032027")}}});
     EXPECT_EQ(CurrentOn({2026, 12, 1}).EventId(), "winter") << "the next to begin";
     EXPECT_FALSE(Manager().HasRunningEvent());
     EXPECT_EQ(CurrentOn({2026, 12, 10}).State(), ComingSoon);
@@ -272,7 +276,8 @@ TEST_F(EventModel, ARemoteMapTakesExistingLevelsAndNeverNamesAPath) {
 
 void ExpectComplete(const LiveSeasonalEventPassport& event) {
     SCOPED_TRACE(event.EventId().toStdString());
-    for (const QString& key : {event.TitleKey(), event.TitleKeyAw()}) EXPECT_TRUE(LocalizationManager::HasTranslation(key));
+    for (const QString& key : {event.TitleKey(), event.TitleKeyAw()})
+        EXPECT_TRUE(LocalizationManager::HasTranslation(key));
     QSet<QString> pictures;
     for (int container = 0; container < event.GetLevelContainersCount(); ++container) {
         EXPECT_FALSE(Svg::NativeSize(event.GetFinalImage(container)).isEmpty());

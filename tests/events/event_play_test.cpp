@@ -1,8 +1,10 @@
 #include "events/model/seasonal_event_manager.h"
+#include "events/view/seasonal_event_banner.h"
 #include "state/game_data.h"
 #include "support/board_player.h"
 #include "support/level_shortcut.h"
 #include "support/profile.h"
+#include "ui/menu_controller.h"
 
 namespace {
 
@@ -143,10 +145,9 @@ TEST_F(EventPlay, AMedalOnTheTrailBringsUnlimitedHintsForAWhile) {
     TapMapLevel(6);
     game->Await("Game");
     BoardPlayer player(*game);
+    game->Press("hint");
     const auto hintsLeftAfterOne = [&] {
         const size_t missing = player.MissingMarks().size();
-        game->Press("hint");
-        game->Wait(0.5);
         player.TapCell(player.MissingMarks().front().cell);
         game->Wait(1.5);
         EXPECT_LT(player.MissingMarks().size(), missing);
@@ -187,8 +188,23 @@ TEST_F(EventPlay, TheNextDayRemindsOfTheEventAndLeadsToIt) {
     EXPECT_TRUE(game->WaitUntil([&] { return game->Look().screens.contains("Event Screen"); }));
 }
 
+TEST_F(EventPlay, AMapOfAnyLengthSpreadsItsLevelsAlongTheRoad) {
+    const Json event{{"settings", "id:1;s:01022027;e:20022027"},
+                     {"levels_rules", "de:0:1"},
+                     {"levels_pattern", "de;4"},
+                     {"awards", "g:4"}};
+    Install(OnATrail, {{"seasonals", Json::array({event})}});
+    EnterEvent("Map Screen");
+    const std::vector<SeenItem> stops = game->Look().FindAll("level");
+    ASSERT_EQ(stops.size(), 4);
+    for (size_t i = 0; i < stops.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(stops[i].rect.intersects(stops[j].rect));
+    }
+}
+
 TEST_F(EventPlay, AMalformedScheduleShowsNoEventAndHarmsNothing) {
-    for (const Json& seasonals : {Json("[{\"settings"), Json{{"settings", 1}}, Json::parse(R"([1, {"awards": null}])")}) {
+    for (const Json& seasonals :
+         {Json("[{\"settings"), Json{{"settings", 1}}, Json::parse(R"([1, {"awards": null}])")}) {
         Install(OnATrail, {{"seasonals", seasonals}});
         game->Wait(2);
         EXPECT_FALSE(Sees("banner_event")) << seasonals;
@@ -211,8 +227,27 @@ TEST_F(EventPlay, AMissingLevelKeepsThePlayerOnTheMapWhichClosesWithItsOwnEvent)
 
     game->SetDate({2027, 2, 11, 0, 1});
     game->Await("Main Menu", 3);
+    game->Wait(1);
     game->Press("banner_event");
     game->Await("Map Screen");
+}
+
+TEST_F(EventPlay, TheBannerFollowsFromOneTrailToTheNext) {
+    Install({2027, 2, 14, 23, 59});
+    game->Wait(65);
+    const auto* banner = MenuController::Instance().CurrentScreen()->findChild<SeasonalEventBanner*>();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->EventPassport()->EventId(), "trail:3");
+}
+
+TEST_F(EventPlay, AScreenWithNoEventStaysEmptyAndCloses) {
+    Install({2027, 6, 1, 12}, {{"seasonals", Json::array()}});
+    for (const char* screen : {"Event Screen", "Map Screen"}) {
+        MenuController::Instance().OpenMenu(screen);
+        game->Press("help");
+        if (Sees("play")) game->Press("play");
+        game->Await("Main Menu", 2);
+    }
 }
 
 } // namespace

@@ -98,5 +98,7 @@ bool EventAnnouncer::TakeStateChange() {
     Passport* event = CurrentEvent();
     if (!event) return false;
     const Passport::EventState state = event->State();
-    return std::exchange(_previousSeasonalState, state) != state;
+    // One event may follow another with no moment between them.
+    const bool replaced = std::exchange(_previousEvent, event) != event;
+    return std::exchange(_previousSeasonalState, state) != state || replaced;
 }

@@ -26,5 +26,6 @@ private:
 
     MenuScreen& _screen;
     bool _reminderPopupInited = false;
+    const Passport* _previousEvent = nullptr;
     Passport::EventState _previousSeasonalState = Passport::EventState::None;
 };
