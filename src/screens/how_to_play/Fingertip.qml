@@ -7,7 +7,6 @@ Item {
     id: tip
 
     property bool touching
-    property bool showsHand: true
     property real depth: touching ? 1 : 0
 
     Behavior on depth { NumberAnimation { duration: 140 } }
@@ -26,9 +25,8 @@ Item {
     SvgImage {
         x: -0.4 * width + 14 * (1 - tip.depth)
         y: -0.08 * height + 14 * (1 - tip.depth)
-        width: 170
+        width: 150
         height: width
-        visible: tip.showsHand
         source: "icons/hand"
     }
 }

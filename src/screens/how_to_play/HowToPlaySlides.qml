@@ -139,6 +139,8 @@ MenuCursorTutu {
                     height: width
                     radius: width / 2
                     color: scene.showsCursor ? Theme.blue : Theme.ground
+                    borderColor: Theme.blue
+                    borderWidth: 5
 
                     Icon {
                         anchors.centerIn: parent

@@ -24,7 +24,7 @@ Slide {
 
     rest: Qt.point(9, 9)
     board.x: 42
-    board.y: 24
+    board.y: 39
     board.width: 704
     board.scale: zoom
     board.transform: Translate { x: slide.pan.x * slide.cell; y: slide.pan.y * slide.cell }

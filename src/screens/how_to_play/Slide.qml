@@ -14,7 +14,6 @@ SlideData {
     // What stands on the stage beside the board, and what lies on the board.
     property alias props: props.data
     property alias overlay: board.data
-    property alias hand: hand
     property point rest: Qt.point(4, 4)
 
     property point finger: rest
@@ -37,7 +36,7 @@ SlideData {
         RoundedRect {
             id: stage
             width: parent.width
-            height: 800
+            height: 830
             radius: Theme.radius
             color: Theme.groundTinted
 
@@ -56,7 +55,6 @@ SlideData {
                 }
             }
             Fingertip {
-                id: hand
                 x: 24 + slide.origin.x + slide.finger.x * slide.cell
                 y: 24 + slide.origin.y + slide.finger.y * slide.cell
                 touching: slide.touching

@@ -16,7 +16,7 @@ Column {
     SnapScrollRect {
         id: scroller
         width: parent.width
-        height: 1030
+        height: 1060
         clip: true
         paginator: dots
     }

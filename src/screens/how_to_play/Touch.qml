@@ -12,12 +12,11 @@ SequentialAnimation {
     property int hold: 160
     property bool inks
 
-    signal pressed()
     signal held()
     signal released()
 
     Glide { target: touch.slide; to: touch.at }
-    ScriptAction { script: { touch.slide.touching = true; touch.pressed() } }
+    ScriptAction { script: touch.slide.touching = true }
     PauseAnimation { duration: touch.hold }
     ScriptAction { script: { touch.slide.inking = touch.inks; touch.held() } }
     Glide { target: touch.slide; to: touch.to; duration: touch.to === touch.at ? 60 : 1100 }

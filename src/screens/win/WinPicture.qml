@@ -63,21 +63,18 @@ AnchoredItem {
     RoundedRect {
         id: plate
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height + 8
+        y: parent.height + 4
         width: Math.min(name.implicitWidth + 220, 750)
         height: name.implicitWidth > name.width ? 170 : 124
         radius: 62
-        color: Theme.gold
-        bottomColor: Theme.goldDark
-        borderColor: Theme.ground
-        borderWidth: 10
+        color: Theme.ground
         visible: name.text !== ""
 
         HeadingLabel {
             id: name
             objectName: "picture_name"
             anchors.centerIn: parent
-            width: parent.width - 90
+            width: parent.width - 170
             height: parent.height - 30
             weight: Font.Bold
         }
@@ -86,9 +83,9 @@ AnchoredItem {
         // It pops up, and then hops for joy, lower each time.
         readonly property real age: Math.max(0, picture.cheer - 0.08) / 0.92
 
-        x: -110
-        y: parent.height - 110 - 70 * (1 - age) * Math.abs(Math.sin(5 * Math.PI * age))
-        width: 240
+        x: plate.x - 120
+        y: parent.height - 40 - 70 * (1 - age) * Math.abs(Math.sin(5 * Math.PI * age))
+        width: 190
         height: width
         scale: Math.min(1, age * 12)
         transformOrigin: Item.Bottom

@@ -54,7 +54,7 @@ MenuGameFinished {
             anchors.fill: parent
             gradient: Gradient {
                 GradientStop { position: 0; color: Theme.blueDark }
-                GradientStop { position: 0.5; color: Theme.blue }
+                GradientStop { position: 0.45; color: Qt.lighter(Theme.blue, 1.15) }
                 GradientStop { position: 1; color: Theme.blueDark }
             }
 
@@ -62,7 +62,7 @@ MenuGameFinished {
                 id: rays
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -picture.anchoredPosition.y
-                width: 2100 * screen.controlScale
+                width: Device.tablet ? 2800 : 2100
                 height: width
                 source: "win/rays"
 
@@ -84,7 +84,7 @@ MenuGameFinished {
             Column {
                 id: heading
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: Device.landscape ? Theme.gap : Math.max(Theme.topBarHeight - 20, parent.height * 0.09)
+                y: Device.landscape ? Theme.gap : Math.max(Theme.topBarHeight - 30, parent.height * 0.2 - 260)
                 width: 1030
                 scale: screen.controlScale
                 transformOrigin: Item.Top
@@ -127,18 +127,21 @@ MenuGameFinished {
                 }
             }
 
-            // The room between the heading and the buttons, less what the picture's name takes.
+            // The room between the heading and the buttons, less what the picture's mount and name take.
             Item {
-                readonly property real crowding: screen.width / screen.height > 0.56 && Device.tablet === Device.landscape ? 110 : 330
-
-                y: heading.y + heading.height * heading.scale + Theme.gap
+                y: heading.y + heading.height * heading.scale + Theme.gapLarge
                 width: parent.width
                 height: buttonsPlace.y - y - 150
 
                 Item {
                     id: picturePlace
+
+                    // To clear the gift bar the picture rises, and on a squat screen it rises further and may shrink.
+                    readonly property bool squat: screen.width / screen.height > 0.56
+                    readonly property real shrinkage: !squat ? 1 : !Device.tablet ? 0.8 : Device.landscape ? 0.7 : 1
+
                     anchors.centerIn: parent
-                    width: Math.min(parent.width * 0.76, parent.height - parent.crowding + 100, 1300)
+                    width: Math.min(parent.width * 0.72, parent.height, (parent.height - (squat ? 260 : 180)) / shrinkage)
                     height: width
                 }
             }
@@ -170,6 +173,8 @@ MenuGameFinished {
                     SecondaryButton {
                         id: next
                         objectName: "continue"
+                        bodyColor: Theme.gold
+                        contentColor: Theme.ink
                         onClicked: screen.OnContinueClicked()
                     }
                     RewardedButton {
@@ -215,7 +220,7 @@ MenuGameFinished {
         Confetti {
             id: confetti
             anchors.fill: parent
-            count: 110
+            count: 90
             colors: [Theme.gold, Theme.red, Theme.green, Theme.ground, "#FF9A4D", "#FFA8D2", "#8FE3FF"]
         }
     }

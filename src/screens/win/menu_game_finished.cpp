@@ -79,6 +79,7 @@ void MenuGameFinished::SetupPictureLabel(const PictureData& picture) {
 void MenuGameFinished::OnActivate() {
     MenuPoPup::OnActivate();
     SetupButtons();
+    _reveal.FollowLayout();
     _rewards.OnActivate();
 }
 
@@ -246,8 +247,7 @@ void MenuGameFinished::StartNewGame() {
 
 void MenuGameFinished::OnSizeChanged() {
     MenuPoPup::OnSizeChanged();
-    // In the next frame, when the layouts of this screen and of the board have followed.
-    Timers::After(this, 0, [this] { _reveal.PlacePicture(); });
+    _reveal.FollowLayout();
 }
 
 void MenuGameFinished::OnHide() {

@@ -32,6 +32,7 @@ public:
     Q_INVOKABLE void OnBackToMenuClicked();
     Q_INVOKABLE void StartNewGame();
     void HandleBackButton() override {}
+    void OnReturnToScreen() override { _rewards.OnReturnToScreen(); }
 
 protected:
     void OnActivate() override;

@@ -48,7 +48,7 @@ void WinReveal::StartFromBoard(QQuickItem* board, double delay) {
 
     // A zoomed board is still zooming out, so the picture follows it until it sets off.
     PlacePicture();
-    Tweens::Value(this, 0, 1, delay + PictureFadeTime, [this](double) { PlacePicture(); });
+    FollowLayout(delay + PictureFadeTime);
     const auto centre = [this](double share) {
         _centred = share;
         PlacePicture();
@@ -63,6 +63,10 @@ void WinReveal::ShowControls(std::function<void()> onPictureInPlace) {
         PlacePicture();
     };
     Tweens::Value(this, 0, 1, MoveTime, place).SetEase(Ease::OutBack).OnComplete(std::move(onPictureInPlace));
+}
+
+void WinReveal::FollowLayout(double seconds) {
+    Tweens::Value(this, 0, 1, seconds, [this](double) { PlacePicture(); });
 }
 
 void WinReveal::PlacePicture() {

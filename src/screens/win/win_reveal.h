@@ -45,8 +45,8 @@ public:
     double ScheduleFrameAndTitle(double delay, std::function<void()> onTitleShown);
     void StartFromBoard(QQuickItem* board, double delay);
     void ShowControls(std::function<void()> onPictureInPlace);
-    // Catches up with a change of the layout.
-    void PlacePicture();
+    // Keeps the picture in its place while the layout round it settles.
+    void FollowLayout(double seconds = 0.1);
 
 signals:
     void progressed();
@@ -56,7 +56,8 @@ signals:
 
 private:
     QQmlListProperty<QQuickItem> FrameParts() { return {this, &_frameParts}; }
-    // Both are centred on their anchored position, y up.
+    void PlacePicture();
+    // Both measure from the middle of the screen, y up.
     QRectF BoundsOf(const QQuickItem* item) const;
     QRectF FrameFinalRect() const;
 

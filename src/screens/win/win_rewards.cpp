@@ -58,7 +58,12 @@ void WinRewards::SetupPresent() {
 
 void WinRewards::Present() {
     // The player must not leave before the gift is opened; closing its popup gives the input back.
-    if (_present->ActivateIfReady() && _achievedPresentReward > 0) _screen.SetInputEnabled(false);
+    _isGiftComing = _present->ActivateIfReady() && _achievedPresentReward > 0;
+    if (_isGiftComing) _screen.SetInputEnabled(false);
+}
+
+void WinRewards::OnReturnToScreen() {
+    if (_isGiftComing) _screen.SetInputEnabled(false);
 }
 
 void WinRewards::AnimateCoinsForLevel() {
@@ -77,6 +82,7 @@ void WinRewards::TryShowRewardForPassedLevels() {
     if (_achievedPresentReward <= 0) return finish();
 
     if (MenuController::Instance().IsScreenOpened("Game")) Marketing::Instance().FireAutoEvent("gift_pass_levels");
+    _isGiftComing = false;
     _screen.OpenMenu("PassedLevelsReward");
     _onActivateActions = {[this] { UpdateCoinsCount(); }, finish};
 }
@@ -130,7 +136,9 @@ void WinRewards::FlyBonusOverNextScreen(int coins) {
     layer->setSize(_screen.size());
     layer->setZ(_screen.z() + 1);
     layer->setEnabled(false);
-    auto* counter = Templates::Create<CoinsCounter>("economy/coins/PopupCoins.qml", layer);
+    auto* counter = Templates::Create<CoinsCounter>("economy/coins/CoinsPill.qml", layer,
+                                                    {{"startsHidden", true}, {"showsPlus", false}});
+    counter->setPosition(_coinsCounter->mapToItem(layer, {}));
     counter->SetCoinsAmount(GameData::Instance().CoinsAmount() - coins);
     _coinsCounter->setVisible(false);
 

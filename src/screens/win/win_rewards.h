@@ -35,6 +35,8 @@ public:
     bool ShowsGiftBarAndBonus() const { return _hasGiftBar && _rewardedContinue->isVisible(); }
 
     void OnActivate();
+    // Closing a popup gives the screen its input back, which must wait while the gift is still to come.
+    void OnReturnToScreen();
     void OnBlock() { _rewardedContinue->CancelTimer(); }
     void OnHide();
 
@@ -55,6 +57,7 @@ private:
     int _achievedPresentReward = 0;
     int _achievedLevelReward = 0;
     bool _hasGiftBar = false;
+    bool _isGiftComing = false;
     bool _isLeaving = false;
     std::vector<std::function<void()>> _onActivateActions;
 };
