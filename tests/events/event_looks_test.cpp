@@ -1,6 +1,7 @@
 #include "events/model/seasonal_event_manager.h"
 #include "events/view/popups/event_popups.h"
 #include "support/test_ui.h"
+#include "ui/pictures/animated_gif_image.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ TEST_P(EventLooks, CardsInEveryStateAndTheirAwards) {
     ui->menu.OpenMenu("Event Screen");
     ui->Inspect("card solved");
     EXPECT_FALSE(Sight::Take().input);
+    const auto* gif = ui->menu.CurrentScreen()->findChild<AnimatedGifImage*>();
+    EXPECT_TRUE(gif && gif->isVisible() && gif->NowState() == AnimatedGifImage::State::Playing);
     ui->Wait(3);
     ui->Inspect("card reward");
     EXPECT_TRUE(Sight::Take().Shows("+3"));
@@ -95,6 +98,35 @@ TEST_P(EventLooks, MapAndItsMedals) {
         EXPECT_TRUE(Sight::Take().input);
     }
     EXPECT_TRUE(trail.ContentIsCompleted());
+}
+
+TEST_P(EventLooks, TheBannerAnnouncesCountsDownAndCongratulates) {
+    Start({2026, 1, 1});
+    FeatureConfig::Instance().SetState(Feature::UniversalEvents, FeatureState::AlwaysDisabled);
+    GameData::Instance().SetMulticolorTutorShown(true);
+    AppEvents::Instance().AbTestsInited = true;
+    ui->SetDate({2027, 3, 30});
+    ui->menu.OpenMenu("Main Menu");
+    ui->Inspect("banner coming soon");
+    EXPECT_TRUE(Sight::Take().Shows("Starts Apr 1"));
+    ui->Press("banner_event");
+    ui->Wait(1);
+    EXPECT_TRUE(Sight::Take().Find("liveops_coming_soon_text_spring"));
+
+    ui->SetDate({2027, 4, 28, 12});
+    ui->Press("action");
+    ui->Inspect("banner running");
+    EXPECT_TRUE(Sight::Take().Shows("2d 11h"));
+
+    ui->Press("awards");
+    for (const int card : {0, 1, 2})
+        SeasonalEventManager::Instance().SolveContainer(*SeasonalEventManager::Instance().CurrentEvent(), card);
+    ui->Press("back");
+    ui->Wait(2);
+    EXPECT_TRUE(Sight::Take().Find("ce_congratulations_text"));
+    ui->Press("action");
+    ui->Inspect("banner completed");
+    EXPECT_TRUE(Sight::Take().Find("ce_completed"));
 }
 
 TEST_P(EventLooks, EveryNotice) {
