@@ -10,9 +10,6 @@ namespace {
 struct ActiveTest {
     QMetaEnum groups;
     std::vector<Feature> features;
-
-    // A test whose features are all fixed in this build is neither initialised nor waited for.
-    bool Matters() const { return std::ranges::any_of(features, FeatureExtensions::Configurable); }
 };
 
 template <typename T>
@@ -48,14 +45,21 @@ QStringList AbTestInfo::ActiveAbTests() {
 }
 
 bool AbTestInfo::NeedToWaitForAbTests() {
-    return std::ranges::any_of(AbTestIndex(),
-                               [](const ActiveTest& test) { return test.Matters() && !Test(test.groups).IsCached(); });
+    return std::ranges::any_of(TestsThatMatter(), [](QMetaEnum groups) { return !Test(groups).IsCached(); });
 }
 
 void AbTestInfo::InitAllAbGroups() {
-    for (const ActiveTest& test : AbTestIndex()) {
-        if (test.Matters()) Test(test.groups).InitAbGroup();
+    for (const QMetaEnum groups : TestsThatMatter()) Test(groups).InitAbGroup();
+}
+
+// A test whose features are all fixed in this build is neither initialised nor waited for.
+std::vector<QMetaEnum> AbTestInfo::TestsThatMatter() {
+    std::vector<QMetaEnum> tests;
+    for (const auto& [groups, features] : AbTestIndex()) {
+        if (std::ranges::any_of(features, FeatureExtensions::Configurable)) tests.push_back(groups);
     }
+    std::ranges::copy(Instance()._aaTests, std::back_inserter(tests));
+    return tests;
 }
 
 AbTestState& AbTestInfo::Test(QMetaEnum groups) {

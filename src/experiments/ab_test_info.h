@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <QStringList>
 
@@ -13,7 +14,9 @@
 class AbTestInfo : public Singleton<AbTestInfo> {
 public:
     // A test named in `disabledTests` is off: every player is outside it.
-    explicit AbTestInfo(QStringList disabledTests = {}) : _disabledTests(std::move(disabledTests)) {}
+    // The `aaTests` steer nothing, and are settled and waited for all the same.
+    explicit AbTestInfo(QStringList disabledTests = {}, std::vector<QMetaEnum> aaTests = {})
+        : _disabledTests(std::move(disabledTests)), _aaTests(std::move(aaTests)) {}
 
     static QStringList ActiveAbTests();
     // True while a test that steers a configurable feature has no stored group.
@@ -24,7 +27,10 @@ public:
     static AbTestState& Test(QMetaEnum groups);
 
 private:
+    static std::vector<QMetaEnum> TestsThatMatter();
+
     QStringList _disabledTests;
+    std::vector<QMetaEnum> _aaTests;
     TrackingData _store;
     std::map<QString, AbTestState> _tests;
 };

@@ -25,6 +25,7 @@ int AbTestState::Group() const {
 
 void AbTestState::SetGroup(int group) {
     _group = group;
+    OnUpdate.Emit();
     Log(Format("SubsGroup: {0}", NameOf(group)));
 }
 

@@ -5,6 +5,8 @@
 #include <QMetaEnum>
 #include <QString>
 
+#include "base/signal.h"
+
 class TrackingData;
 
 // The player's group in one A/B test.
@@ -25,6 +27,8 @@ public:
     QString GroupName() const { return NameOf(Group()); }
     // Holds for the rest of the run and is not stored.
     void SetGroup(int group);
+
+    Signal<> OnUpdate;
 
     // Settles the group for this run. Later calls do nothing.
     void InitAbGroup();

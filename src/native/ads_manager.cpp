@@ -16,6 +16,7 @@ void FilterState(AdState state, const Signal<AdState>& event, bool& isShown) {
 
 AdsManager::AdsManager(std::unique_ptr<ICorvAdsProvider> provider) : _provider(std::move(provider)) {
     if (!_provider) throw std::invalid_argument("AdsManager needs a provider");
+    _provider->BannerClick.Connect(&_lifetime, [this](const QString& network) { BannerClick.Emit(network); });
     _provider->InterstitialStateChanged.Connect(&_lifetime,
                                                 [this](AdState state) { OnInterstitialStateChanged(state); });
     _provider->RewardedStateChanged.Connect(&_lifetime, [this](AdState state) { OnRewardedStateChanged(state); });

@@ -13,6 +13,7 @@ public:
     // Throws std::invalid_argument without a provider.
     explicit AdsManager(std::unique_ptr<ICorvAdsProvider> provider);
 
+    Signal<const QString&> BannerClick;
     Signal<AdState> InterstitialStateChanged;
     Signal<AdState> RewardedStateChanged;
     Signal<> Initialized;

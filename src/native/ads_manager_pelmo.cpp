@@ -5,7 +5,12 @@
 #include "native/corv_ads_provider_android.h"
 
 AdsManagerPelmo::AdsManagerPelmo() {
+    OnGdprClosed();
+}
+
+void AdsManagerPelmo::OnGdprClosed() {
     MainThreadDispatcher::Instance().Enqueue(&_lifetime, [this] {
+        if (_adsManager) return;
         InitAds();
         InitAdsStates();
     });

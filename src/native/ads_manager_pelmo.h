@@ -17,6 +17,9 @@ public:
     // Asked at the start: a player who has removed advertising gets none switched on.
     std::function<bool()> IsAdsRemoved;
 
+    // Advertising may begin, with the next frame. Once it has, this does nothing.
+    void OnGdprClosed();
+
 private:
     void InitAds();
     void InitAdsStates();

@@ -12,6 +12,7 @@ class ICorvAdsProvider {
 public:
     virtual ~ICorvAdsProvider() = default;
 
+    Signal<const QString&> BannerClick; // with the name of the network
     Signal<AdState> InterstitialStateChanged;
     Signal<AdState> RewardedStateChanged;
     Signal<> Initialized;

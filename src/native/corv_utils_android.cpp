@@ -15,6 +15,7 @@
 
 using Native::CallNative;
 using Native::CallNativeWithResult;
+using Native::GetStateEnum;
 using NativeClass::AppUtilities;
 
 namespace {
@@ -28,13 +29,6 @@ constexpr float SmallPhoneDiagonal = 5;
 constexpr std::array SessionStates{"started", "merged", "may_stop", "stopped"};
 constexpr std::array RateDialogStates{"shown", "closed", "rated", "canceled"};
 constexpr std::array CrossPromoStates{"shown", "closed", "reward"};
-
-// A state that is missing or unknown is logged and counts as the first.
-int GetStateEnum(const QString& message, std::span<const char* const> names, const QString& typeName) {
-    const auto state = Native::IndexOfName(names, JsonMember<QString>(Native::ReadAnswer(message), "state"));
-    if (!state) D::LogError(D::Tag::Modules, "Cant parse: " + message + " to type: " + typeName);
-    return state.value_or(0);
-}
 
 void RunOnce(std::function<void()>& kept) {
     if (const auto action = std::exchange(kept, nullptr)) action();
@@ -76,6 +70,10 @@ QString ToString(CorvSessionState state) {
     return SessionStates[static_cast<size_t>(state)];
 }
 
+CorvSessionState ReadSessionState(const QString& message) {
+    return CorvSessionState{GetStateEnum(message, SessionStates, "CorvSessionState")};
+}
+
 CorvUtilsAndroid::CorvUtilsAndroid(QStringList activeAbTests)
     : _activeAbTests(std::move(activeAbTests)), _pendingCalls(AppUtilities, ObjectName, "AndroidReceive") {
     ListenToAnswers();
@@ -93,7 +91,7 @@ void CorvUtilsAndroid::ListenToAnswers() {
     NativePort& port = NativePort::Instance();
     port.Listen(&_lifetime, ObjectName, "CLSessionStateChanged", [this](const QString& message) {
         D::Log(D::Tag::Modules, "CLSessionStateChanged " + message);
-        SessionStateChanged.Emit(CorvSessionState{GetStateEnum(message, SessionStates, "CorvSessionState")});
+        SessionStateChanged.Emit(ReadSessionState(message));
     });
     port.Listen(&_lifetime, ObjectName, "CRDialogStateChanged", [](const QString& message) {
         D::Log(D::Tag::Modules, message);

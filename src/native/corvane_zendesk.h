@@ -13,6 +13,8 @@ public:
     static void Init();
     static void ShowConversation();
     static void ShowTickets();
+    // No device has such a page yet, so this only starts the bridge.
+    static void ShowFAQs() { Init(); }
     static void RequestUnreadMessagesCount();
     static void SetMessagesAsReaded();
     static int UnreadedCount() { return Instance()._unreadedCount; }

@@ -10,6 +10,8 @@
 enum class CorvSessionState { started, merged, may_stop, stopped };
 
 QString ToString(CorvSessionState state);
+// Out of an answer of the lifecycle plugin.
+CorvSessionState ReadSessionState(const QString& message);
 
 // The device's utilities as the rest of the game sees them.
 class ICorvUtils {

@@ -55,3 +55,9 @@ std::optional<int> Native::IndexOfName(std::span<const char* const> names, const
     if (found == names.end()) return std::nullopt;
     return static_cast<int>(found - names.begin());
 }
+
+int Native::GetStateEnum(const QString& message, std::span<const char* const> names, const QString& typeName) {
+    const auto state = IndexOfName(names, JsonMember<QString>(ReadAnswer(message), "state"));
+    if (!state) D::LogError(D::Tag::Modules, "Cant parse: " + message + " to type: " + typeName);
+    return state.value_or(0);
+}

@@ -49,4 +49,7 @@ Json ReadAnswer(const QString& answer);
 // The place of a value's name among the names of its enumeration. Letter case counts.
 std::optional<int> IndexOfName(std::span<const char* const> names, const QString& name);
 
+// The same for the "state" of an answer. One that is missing or unknown is logged and counts as the first.
+int GetStateEnum(const QString& message, std::span<const char* const> names, const QString& typeName);
+
 } // namespace Native

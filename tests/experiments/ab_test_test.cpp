@@ -51,6 +51,18 @@ TEST_F(AbTests, AChangedGroupIsAdoptedAtTheSecondStartThatReportsIt) {
     EXPECT_EQ(Stored("_server_inited"), "True");
 }
 
+TEST_F(AbTests, AnAaTestIsWaitedForAndSettledThoughItSteersNothing) {
+    Start("");
+    tests.emplace(QStringList(), std::vector{QMetaEnum::fromType<ab_inapps_old>()});
+    EXPECT_TRUE(AbTestInfo::NeedToWaitForAbTests());
+    QString announced;
+    ABTest<ab_inapps_old>::State().OnUpdate.Connect(&lifetime, [&] { announced = ABTest<ab_inapps_old>::GroupName(); });
+    host.results["GetGroup('ab_inapps_old')"] = "ab_inapps_old_off";
+    AbTestInfo::InitAllAbGroups();
+    EXPECT_EQ(announced, "ab_inapps_old_off");
+    EXPECT_FALSE(AbTestInfo::NeedToWaitForAbTests());
+}
+
 TEST_F(AbTests, OnlyTestsThatMatterAreAskedForAndWaitedForAndOnlyOnce) {
     EXPECT_TRUE(AbTestInfo::NeedToWaitForAbTests());
     Start("ab_sequence5_new");

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/io/native_port.h"
+#include "marketing/corv_utils_listener.h"
 #include "playtest/player.h"
 #include "support/profile.h"
 #include "support/test_bridges.h"
@@ -60,6 +61,21 @@ struct MarketingTest : testing::Test {
     QStringList heard;
     QObject owner;
 };
+
+TEST_F(MarketingTest, TheLifecycleListenerPassesStatesOnAndReportsTheNotificationRequest) {
+    CorvUtilsListener listener;
+    listener.AppStateChanged.Connect(&owner, [&](CorvAppState state) { heard << Format("app {0}", state); });
+    listener.SessionStateChanged.Connect(&owner, [&](CorvSessionState state) { heard << ToString(state); });
+    const auto answer = [](const char* method, const char* text) {
+        NativePort::Instance().SendMessage("[CorvUtilsListener]", method, text);
+    };
+    answer("CLApplicationStateChanged", R"({"state":"foreground"})");
+    answer("CLSessionStateChanged", R"({"state":"merged"})");
+    for (const char* outcome : {"showed", "ignored", "declined", "allowed"}) answer("CLNotificationRequest", outcome);
+    player.Wait(0.1);
+    EXPECT_THAT(heard, ElementsAre("app 1", "merged"));
+    EXPECT_THAT(device.events, ElementsAre("push_system_show", "push_system_cancel", "push_system_allow"));
+}
 
 TEST_F(MarketingTest, BuildersFillRenameSuppressAndChainEvents) {
     hub.SetEventBuilder("opt_on", [&](EventParameters& parameters, const EventContext& context) {

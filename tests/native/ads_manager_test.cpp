@@ -1,4 +1,5 @@
 #include "native/ads_manager_pelmo.h"
+#include "native/corv_ads_provider_android.h"
 #include "support/test_bridges.h"
 
 using testing::ElementsAre;
@@ -23,10 +24,21 @@ TEST_F(AdsBridge, TheManagerIsPublishedWhenThePluginIsReady) {
 
 TEST_F(AdsBridge, NothingIsSwitchedOnForAPlayerWithoutAdvertising) {
     startUp.IsAdsRemoved = [] { return true; };
+    startUp.OnGdprClosed();
     player.Wait(1);
     const QStringList calls = host.TakeCalls();
     ASSERT_EQ(calls.size(), 1);
     EXPECT_THAT(calls[0].toStdString(), StartsWith("Ads.AdsInit("));
+}
+
+TEST_F(AdsBridge, AClickOnTheBannerIsPassedOn) {
+    auto provider = std::make_unique<CorvAdsProviderAndroid>();
+    const auto& click = provider->BannerClick;
+    AdsManager ads(std::move(provider));
+    QString network;
+    ads.BannerClick.Connect(&lifetime, [&](const QString& name) { network = name; });
+    click.Emit("house");
+    EXPECT_EQ(network, "house");
 }
 
 TEST_F(AdsBridge, FailuresCountOnlyDuringAShowOfTheirOwnKind) {
