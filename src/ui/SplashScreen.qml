@@ -11,7 +11,9 @@ MenuSplash {
         SvgImage {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -80
-            width: Device.tablet ? 900 : 640
+            width: Math.min(parent.width, parent.height) * 0.57
+            // At a phone's share of the screen it would be huge on a tablet.
+            scale: Device.tablet ? 0.5 : 1
             height: width * 0.8
             source: "art/logo"
         }

@@ -37,7 +37,8 @@ public:
     // --- Sound
 
     void PlaySound(SoundCode code);
-    static void PlayButtonSound() { Instance().PlaySound(SoundCode::ButtonClick); }
+    void PlayButtonClickSound() { PlaySound(SoundCode::ButtonClick); }
+    static void PlayButtonSound() { Instance().PlayButtonClickSound(); }
     // Plays a pattern; empty on a device that cannot vibrate.
     std::function<void(HapticPattern)> Haptics;
 
@@ -67,7 +68,7 @@ public:
     void OpenMenu(const QString& name, bool immediately = false);
     template <class T>
     void OpenMenu() {
-        if (const auto* found = GetTemplate<T>()) OpenMenu(found->Name);
+        if (const auto* found = GetMenu<T>()) OpenMenu(found->Name);
     }
     // The top screen afterwards, or null when that is not a T.
     template <class T>
@@ -77,7 +78,12 @@ public:
     }
     template <class T>
     static const MenuScreensSettings::ScreenTemplate* GetTemplate() {
-        return HasInstance() ? Instance()._registry.FindScreenOfClass(T::staticMetaObject.className()) : nullptr;
+        return HasInstance() ? Instance().GetMenu<T>() : nullptr;
+    }
+    // The registered template that is a T, or null.
+    template <class T>
+    const MenuScreensSettings::ScreenTemplate* GetMenu() const {
+        return _registry.FindScreenOfClass(T::staticMetaObject.className());
     }
     // Connect to the popup's onAction and onCancel to hear the answer.
     MenuPoPup* OpenPopUp(const QString& name);

@@ -70,6 +70,8 @@ TEST(BannerSystem, KeepsOneOfEachTypeScrolledToTheEndAndGrowsForALongCaption) {
     };
     add(BannerType::DC, "Daily");
     EXPECT_NEAR(Sight::Take().items[0].rect.center().x(), 270, 1);
+    strip->AnimateBannerAppear(BannerType::DC);
+    strip->AnimateBannerAppear(BannerType::Event);
     add(BannerType::DC, "Again");
     add(BannerType::Event, "Event");
     EXPECT_THAT(ui.Texts(), testing::ElementsAre("Daily", "Event"));

@@ -42,6 +42,25 @@ TEST(AnimatedGifImage, PlaysAsOftenAsTheGifSays) {
     EXPECT_EQ(player->NowState(), State::Playing);
 }
 
+TEST(AnimatedGifImage, LoadsItsTemplatesFileOrDecodesWithoutPlaying) {
+    TestUi ui;
+    const LogWatch log;
+    const QString file = Paths::State("local.gif");
+    ASSERT_TRUE(Files::WriteAtomically(file, Gif(0)));
+    auto* player = ui.Show<AnimatedGifImage>("AnimatedGifImage { loadOnStart: true; outputDebugLog: true; gifFile: '" +
+                                             file.toUtf8() + "' }");
+    ui.Wait(0.2);
+    EXPECT_EQ(player->NowState(), State::Playing);
+    EXPECT_EQ(player->size(), QSizeF(1, 1));
+
+    for (const QByteArray& asset : {QByteArray(), Gif(1), Gif(2)}) player->SetGifFromAsset(asset, false);
+    ui.Wait(0.2);
+    EXPECT_EQ(player->NowState(), State::Ready);
+    EXPECT_EQ(player->LoopCount(), 1);
+    for (const char* line : {"2 frames, 0 loops", "URL is nothing.", "Already loading."})
+        EXPECT_EQ(log.Count(line), 1) << line;
+}
+
 TEST(AnimatedGifImage, PlayersTakeTurnsAndOneThatIsDestroyedGivesUpItsTurn) {
     TestUi ui;
     const auto players = ui.Show("AnimatedGifImage {} AnimatedGifImage {}")->findChildren<AnimatedGifImage*>();

@@ -33,15 +33,19 @@ void BannerSystem::AddBanner(const QString& templatePath, BannerType type) {
     banner->setWidth(BannerWidth);
     place();
     _banners[type] = banner;
-    AnimateBannerAppear(banner);
+    AnimateBannerAppear(type);
 }
 
 void BannerSystem::RemoveBanner(BannerType type) {
     if (auto removed = _banners.extract(type)) AnimateBannerDisappear(removed.mapped());
 }
 
-void BannerSystem::AnimateBannerAppear(BannerView* banner) {
+void BannerSystem::AnimateBannerAppear(BannerType type) {
+    auto* banner = GetBanner<BannerView>(type);
+    if (!banner) return;
+    Tweens::Kill(banner, true);
     QQuickItem* holder = banner->parentItem();
+    holder->setWidth(0);
     holder->setOpacity(0);
     holder->setEnabled(false);
     Tweens::Sequence(banner)

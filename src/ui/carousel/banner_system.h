@@ -22,6 +22,8 @@ public:
         return HasBanner(type) ? qobject_cast<T*>(_banners.at(type)) : nullptr;
     }
     void RemoveBanner(BannerType type);
+    // Lets the banner of that type, if there is one, make its entrance again.
+    void AnimateBannerAppear(BannerType type);
 
 signals:
     void stripHeightChanged();
@@ -30,7 +32,6 @@ protected:
     void componentComplete() override;
 
 private:
-    void AnimateBannerAppear(BannerView* banner);
     void AnimateBannerDisappear(BannerView* banner);
     void SnapToEnd() { _scroll->Snap(10, 1); }
     void MeasureHeight();

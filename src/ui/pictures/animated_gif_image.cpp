@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 
+#include "base/format.h"
 #include "engine/frame/timers.h"
 #include "engine/game_window.h"
+#include "engine/io/files.h"
 #include "log/engine_log.h"
 #include "ui/pictures/image_limits.h"
 
@@ -19,6 +21,11 @@ AnimatedGifImage::AnimatedGifImage(QQuickItem* parent) : RawImage(parent) {
     Timers::EveryFrame(this, [this] { Update(); });
 }
 
+void AnimatedGifImage::componentComplete() {
+    RawImage::componentComplete();
+    if (!_gifFile.isEmpty()) SetGifAsset(Files::Read(_gifFile).value_or(QByteArray()), _loadOnStart);
+}
+
 void AnimatedGifImage::SetGifAsset(const QByteArray& asset, bool andLoad) {
     if (std::exchange(_gifBytes, asset) != asset && (_nowState != State::None || _decoding.IsActive())) Clear();
     if (andLoad) LoadAssetIfNeed();
@@ -26,12 +33,19 @@ void AnimatedGifImage::SetGifAsset(const QByteArray& asset, bool andLoad) {
 
 bool AnimatedGifImage::LoadAssetIfNeed() {
     if (HasData() && _nowState == State::None) {
-        if (!_decoding.IsActive()) _decoding = StartRoutine(this, SetGifFromAssetRoutine(_gifBytes));
+        if (!_decoding.IsActive()) SetGifFromAsset(_gifBytes, true);
         return true;
     }
     if (_nowState == State::Ready) Play();
     if (_nowState == State::Pause) Resume();
     return _nowState != State::None;
+}
+
+void AnimatedGifImage::SetGifFromAsset(const QByteArray& asset, bool autoPlay) {
+    if (asset.isEmpty()) return EngineLog::Error("URL is nothing.");
+    if (_decoding.IsActive()) return EngineLog::Warning("Already loading.");
+    if (_nowState != State::None) Clear();
+    _decoding = StartRoutine(this, SetGifFromAssetRoutine(asset, autoPlay));
 }
 
 // Asked of the players themselves, so that one destroyed while it loads holds nobody up.
@@ -40,7 +54,7 @@ bool AnimatedGifImage::IsAnyPlayerLoading() const {
                                [](const AnimatedGifImage* player) { return player->_nowState == State::Loading; });
 }
 
-Routine AnimatedGifImage::SetGifFromAssetRoutine(QByteArray asset) {
+Routine AnimatedGifImage::SetGifFromAssetRoutine(QByteArray asset, bool autoPlay) {
     while (IsAnyPlayerLoading()) co_await WaitSeconds(0.3);
     SetState(State::Loading);
 
@@ -66,8 +80,13 @@ Routine AnimatedGifImage::SetGifFromAssetRoutine(QByteArray asset) {
     _frames = std::move(frames);
     // The reader says -1 for endless, and 0 for a GIF that names no count.
     _loopCount = reader.loopCount() < 0 ? 0 : std::max(reader.loopCount(), 1);
+    const QSize size = _frames.front().texture.size();
+    setImplicitSize(size.width(), size.height());
+    if (_outputDebugLog)
+        EngineLog::Info(
+            Format("GIF of {0}x{1}: {2} frames, {3} loops", size.width(), size.height(), count, _loopCount));
     SetState(State::Ready);
-    Play();
+    if (autoPlay) Play();
 }
 
 void AnimatedGifImage::SetState(State state) {

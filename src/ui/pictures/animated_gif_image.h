@@ -5,10 +5,15 @@
 #include "ui/pictures/raw_image.h"
 
 // Plays a GIF. Players decode one at a time, a frame of the GIF for each frame of the game. A broken or huge GIF
-// leaves the player empty, and an operation that does not suit the state changes nothing.
+// leaves the player empty, and an operation that does not suit the state changes nothing. Once decoded, the GIF gives
+// the item its implicit size.
 class AnimatedGifImage : public RawImage {
     Q_OBJECT
     QML_ELEMENT
+    // The path of a GIF file, for a template that knows what it plays.
+    Q_PROPERTY(QString gifFile MEMBER _gifFile)
+    Q_PROPERTY(bool loadOnStart MEMBER _loadOnStart)
+    Q_PROPERTY(bool outputDebugLog MEMBER _outputDebugLog)
     Q_PROPERTY(bool rotateOnLoading MEMBER _rotateOnLoading)
 
 public:
@@ -22,6 +27,8 @@ public:
     void SetGifAsset(const QByteArray& asset, bool andLoad);
     // Starts decoding and then playing, or plays again. Says whether there is anything to show or wait for.
     bool LoadAssetIfNeed();
+    // Decodes `asset` in the frames to come, in place of what the player holds.
+    void SetGifFromAsset(const QByteArray& asset, bool autoPlay);
     void Play();
     void Stop();
     void Pause();
@@ -33,19 +40,25 @@ public:
     // 0 is endless.
     int LoopCount() const { return _loopCount; }
 
+protected:
+    void componentComplete() override;
+
 private:
     struct Frame {
         QImage texture;
         double delay;
     };
 
-    Routine SetGifFromAssetRoutine(QByteArray asset);
+    Routine SetGifFromAssetRoutine(QByteArray asset, bool autoPlay);
     bool IsAnyPlayerLoading() const;
     void SetState(State state);
     void ShowFrame(size_t index);
     void Update();
 
     QByteArray _gifBytes;
+    QString _gifFile;
+    bool _loadOnStart = false;
+    bool _outputDebugLog = false;
     bool _rotateOnLoading = false;
     State _nowState = State::None;
     JobHandle _decoding;
