@@ -27,6 +27,10 @@ const std::uint8_t* Body(const QByteArray& record) {
     return reinterpret_cast<const std::uint8_t*>(record.constData()) + sizeof(PMData);
 }
 
+Color32 UnpackArgb(QRgb argb) {
+    return Color32::FromQColor(QColor::fromRgba(argb));
+}
+
 } // namespace
 
 QString PMLevelData::ToString() const {
@@ -46,7 +50,7 @@ std::optional<PMLevelData> DecodeLevelRecord(const QByteArray& record) {
     level.Height = head->height;
     level.Name = QString::fromUtf8(name, qstrnlen(name, PMData::NameSize));
     for (const std::uint8_t* bgra = palette; indexes - bgra >= BytesPerColor; bgra += BytesPerColor)
-        level.Palette.push_back({bgra[2], bgra[1], bgra[0], bgra[3]});
+        level.Palette.push_back(UnpackArgb(qFromLittleEndian<QRgb>(bgra)));
     level.ColorIndexes.assign(indexes, indexes + head->dataSize);
     if (std::ranges::max(level.ColorIndexes) >= level.Palette.size()) return std::nullopt;
     return level;

@@ -45,7 +45,7 @@ void ServerAssetController::ConfigureAsset(ValidityCheck checkValidity, AssetCal
 void ServerAssetController::CopyAssetFromBuiltIn(AssetCallback onAssetCopied) {
     DownloadableAssetProvider::Instance().CopyFromBuiltIn(_name, &_lifetime, [this, onAssetCopied](bool success) {
         if (success) {
-            RecordVersion(_localVersion);
+            UpdateAssetVersion(_localVersion);
             Log("{0} copied from build {1}", _name, _localVersion.toString());
         }
         onAssetCopied(success, InstalledPath());
@@ -93,7 +93,7 @@ bool ServerAssetController::CopyDownloadedAsset(const QString& candidatePath, co
         return false;
     }
     if (!Files::Replace(candidatePath, InstalledPath())) return false;
-    RecordVersion(version);
+    UpdateAssetVersion(version);
     Log("Saved Server {0} {1} copied", _name, version.toString());
     return true;
 }
@@ -120,7 +120,7 @@ QVersionNumber ServerAssetController::VersionToBeat() const {
     return std::max(GetAssetVersion(), _localVersion);
 }
 
-void ServerAssetController::RecordVersion(const QVersionNumber& version) {
+void ServerAssetController::UpdateAssetVersion(const QVersionNumber& version) {
     Prefs::Instance().SetString(GetAssetVersionKey(_name), version.toString());
 }
 

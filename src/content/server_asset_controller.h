@@ -35,7 +35,7 @@ private:
     void OnDownloadedFromServer(bool success, const QVersionNumber& version);
     bool CopyDownloadedAsset(const QString& candidatePath, const QVersionNumber& version);
     QVersionNumber VersionToBeat() const;
-    void RecordVersion(const QVersionNumber& version);
+    void UpdateAssetVersion(const QVersionNumber& version);
     QString InstalledPath() const;
 
     QString _name;

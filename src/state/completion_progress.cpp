@@ -16,11 +16,16 @@ CompletionProgress::CompletionProgress() {
     for (const Json& record : *stored) {
         const auto time = DateTime::FromIso(JsonMember<QString>(record, "CompleteTime"));
         const int difficulty = JsonMember(record, "Difficulty", -1);
-        if (time && *time >= Time::Now() - Lifecycle && std::in_range<std::uint8_t>(difficulty)) {
+        if (time && std::in_range<std::uint8_t>(difficulty)) {
             _records.push_back({*time, static_cast<Difficulty>(difficulty)});
         }
     }
-    if (_records.size() != stored->size()) Save();
+    RemoveObsolete();
+}
+
+void CompletionProgress::RemoveObsolete() {
+    const DateTime oldest = Time::Now() - Lifecycle;
+    if (std::erase_if(_records, [oldest](const auto& record) { return record.CompleteTime < oldest; }) > 0) Save();
 }
 
 void CompletionProgress::AddRecord(const LevelCompleteRecord& record) {

@@ -21,6 +21,7 @@ public:
     std::vector<int> GetDifficultyStats(TimeSpan period) const;
 
 private:
+    void RemoveObsolete();
     void Save() const;
 
     std::vector<LevelCompleteRecord> _records;

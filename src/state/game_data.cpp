@@ -1,5 +1,7 @@
 #include "state/game_data.h"
 
+#include <QLocale>
+
 #include "engine/io/paths.h"
 #include "experiments/ab_test.h"
 #include "experiments/feature.h"
@@ -104,5 +106,11 @@ LevelStatistic GameData::StatisticForLevel(const QString& id, int incrementAttem
 int GameData::ParseInt(const QString& text, int defaultValue) {
     bool isNumber = false;
     const int value = text.toInt(&isNumber);
+    return isNumber ? value : defaultValue;
+}
+
+float GameData::ParseFloat(const QString& text, float defaultValue) {
+    bool isNumber = false;
+    const float value = QLocale().toFloat(text, &isNumber);
     return isNumber ? value : defaultValue;
 }

@@ -60,6 +60,9 @@ public:
     void SetProgress(int value);
     int GetProgressForLevel(Difficulty difficulty) { return DifficultyInfo(difficulty).Progress(); }
 
+    // A picture of 20 by 20 was passed, or one is begun.
+    bool HasLevels20Passed();
+
     // The multicolour practice levels.
     int MulticolorBasicProgress() const;
     void SetMulticolorBasicProgress(int value);
@@ -102,6 +105,9 @@ public:
     void SaveStatistics() { _statistics.Save(); }
 
     static int ParseInt(const QString& text, int defaultValue);
+    // In the device's own format for numbers.
+    static float ParseFloat(const QString& text, float defaultValue);
+    static QString UppercaseFirst(const QString& text) { return text.left(1).toUpper() + text.mid(1); }
 
 private:
     DifficultyTable& Difficulties();

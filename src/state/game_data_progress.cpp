@@ -104,6 +104,10 @@ std::shared_ptr<PictureData> GameData::GetPictureByNum(int num, Difficulty diffi
     return num < entry.LevelsCount() ? entry.Level(num) : nullptr;
 }
 
+bool GameData::HasLevels20Passed() {
+    return DifficultyInfo(Difficulty::expert).PassedLevelsCount() > 0 || HasStartedGame(Difficulty::expert);
+}
+
 int GameData::MulticolorBasicProgress() const {
     return customParams.GetValue(PracticeProgressKey);
 }

@@ -33,7 +33,7 @@ void LevelStatsManager::OnLevelPassed() {
 
 void LevelStatsManager::AddToToday(int levels) {
     _sessionStats[Time::Today()] += levels;
-    if (_sessionStats.size() > StatsMaxSize) _sessionStats.erase(_sessionStats.begin());
+    if (_sessionStats.size() > StatsMaxSize) _sessionStats.erase(GetMinDate());
 
     Json days = Json::object();
     for (const auto& [day, count] : _sessionStats) days[day.ToIso().toStdString()] = count;
@@ -51,7 +51,7 @@ int LevelStatsManager::CountPassedLevels() const {
 
 int LevelStatsManager::GetAverageForLastDays(int days) const {
     const DateTime today = Time::Today();
-    if (days >= StatsMaxSize || (today - _sessionStats.begin()->first).Days() < days) {
+    if (days >= StatsMaxSize || (today - GetMinDate()).Days() < days) {
         return std::numeric_limits<int>::max();
     }
     double sum = 0;

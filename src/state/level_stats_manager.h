@@ -18,6 +18,9 @@ public:
     // reach that far back.
     int GetAverageForLastDays(int days) const;
 
+    // The earliest day on record.
+    DateTime GetMinDate() const { return _sessionStats.begin()->first; }
+
 private:
     void AddToToday(int levels);
 

@@ -20,7 +20,7 @@ QByteArray Record(int level, bool passed) {
     return record;
 }
 
-QByteArray ListRecords(const std::vector<int>& passedLevels) {
+QByteArray CreateInfoForPassedLevels(const std::vector<int>& passedLevels) {
     QByteArray records;
     for (const int level : passedLevels) records += Record(level, true);
     return records;
@@ -105,12 +105,13 @@ std::optional<int> PassedLevelFiles::PassedLevelIndexToLevel(int index) {
 
 bool PassedLevelFiles::Write(const std::vector<int>& passedLevels) {
     Close();
-    return Replace(_passedList, ListRecords(passedLevels)) && Replace(_levelFlags, FlagRecords(passedLevels));
+    return Replace(_passedList, CreateInfoForPassedLevels(passedLevels)) &&
+           Replace(_levelFlags, FlagRecords(passedLevels));
 }
 
 bool PassedLevelFiles::WriteMissing(const std::vector<int>& passedLevels) {
     Close();
-    return (_passedList.exists() || Replace(_passedList, ListRecords(passedLevels))) &&
+    return (_passedList.exists() || Replace(_passedList, CreateInfoForPassedLevels(passedLevels))) &&
            (_levelFlags.exists() || Replace(_levelFlags, FlagRecords(passedLevels)));
 }
 

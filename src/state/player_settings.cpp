@@ -1,6 +1,7 @@
 #include "state/player_settings.h"
 
 #include "experiments/feature.h"
+#include "store/prefs.h"
 
 // A missing key reads as 0, so the switches that start out on are stored inverted.
 
@@ -136,4 +137,16 @@ void PlayerSettings::SetSavedAbSequence(const QString& group) {
 
 int PlayerSettings::TotalSecondsPassed() const {
     return customParams.GetValue("totalPlayTime");
+}
+
+TimeSpan PlayerSettings::DebugTimeOffset() const {
+    return TimeSpan::FromSeconds(customParams.GetValue("se_time_debug"));
+}
+void PlayerSettings::SetDebugTimeOffset(TimeSpan offset) {
+    customParams.SetValue("se_time_debug", static_cast<int>(offset.TotalSeconds()));
+}
+
+void PlayerSettings::DbgResetSettings() {
+    Prefs::Instance().DeleteAll();
+    Prefs::Instance().Save();
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "base/time_span.h"
 #include "store/tracking_data.h"
 
 // The player's persisted switches, and the marks of what the player has already been shown.
@@ -64,4 +65,10 @@ public:
     QString SavedAbSequence() const;
     void SetSavedAbSequence(const QString& group);
     int TotalSecondsPassed() const;
+
+    // For the makers: an offset for the seasonal clock, kept in whole seconds.
+    TimeSpan DebugTimeOffset() const;
+    void SetDebugTimeOffset(TimeSpan offset);
+    // For the makers: empties the settings store, so that the next start is a new player's.
+    static void DbgResetSettings();
 };

@@ -49,6 +49,10 @@ void Prefs::DeleteKey(const QString& key) {
     if (_values.erase(key) > 0) _changed.insert(key);
 }
 
+void Prefs::DeleteAll() {
+    for (const auto& [key, value] : std::exchange(_values, {})) _changed.insert(key);
+}
+
 void Prefs::SetAside(const QString& key) {
     if (!HasKey(key)) return;
     const QString kept = key + "_damaged";

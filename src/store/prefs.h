@@ -27,6 +27,7 @@ public:
     void SetFloat(const QString& key, double value) { Set(key, value); }
     void SetString(const QString& key, const QString& value) { Set(key, value); }
     void DeleteKey(const QString& key);
+    void DeleteAll();
 
     // The stored JSON text as a T. Nothing when there is none, or when it cannot be read: then it is set aside.
     template <class T = Json>

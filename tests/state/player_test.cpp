@@ -29,6 +29,30 @@ TEST_F(PlayerTest, SwitchesKeepTheirKeysAndDefaults) {
     EXPECT_EQ(Game().NewAwards(), -1);
 }
 
+TEST_F(PlayerTest, ResettingTheSettingsMakesANewPlayer) {
+    Game().SetDebugTimeOffset(TimeSpan::FromSeconds(-90.5));
+    Game().SetStartedGame("a game", expert);
+    Restart();
+    EXPECT_EQ(Game().DebugTimeOffset(), TimeSpan::FromSeconds(-90));
+    EXPECT_TRUE(Game().HasLevels20Passed());
+
+    GameData::DbgResetSettings();
+    Restart();
+    EXPECT_EQ(Game().DebugTimeOffset(), TimeSpan());
+    EXPECT_FALSE(Game().HasLevels20Passed());
+    Entry(expert).SetProgress(1);
+    EXPECT_TRUE(Game().HasLevels20Passed());
+}
+
+TEST(GameData, ReadsNumbersAsTheDeviceWritesThem) {
+    const QLocale usual;
+    QLocale::setDefault(QLocale::German);
+    EXPECT_EQ(GameData::ParseFloat("1,5", -1), 1.5);
+    EXPECT_EQ(GameData::ParseFloat("fast", -1), -1);
+    QLocale::setDefault(usual);
+    EXPECT_EQ(GameData::UppercaseFirst("één kat") + GameData::UppercaseFirst(""), "Één kat");
+}
+
 TEST_F(PlayerTest, CoinsNeverGoBelowZeroAndOnlyChangesAreAnnounced) {
     QObject listener;
     int changes = 0;
