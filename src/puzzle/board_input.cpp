@@ -17,7 +17,7 @@ void BoardInput::Listen(PointerArea& area) {
     });
     area.Dragged.Connect(this, [this, &zoom](const Touch& touch) {
         if (zoom.IsEnabled()) return zoom.HandleDrag(touch);
-        if (!_dragging && HasMoved(touch)) BeginDrag(false);
+        if (!_dragging && HasMoved(touch)) BeginDrag(0);
         Drag(touch);
     });
     area.Released.Connect(this,
@@ -52,6 +52,7 @@ void BoardInput::ToggleCursor() {
 }
 
 void BoardInput::CancelStroke() {
+    _game.Zoom().CancelWaitingTouch();
     _stroke.Cancel();
     CancelCursorStroke();
     ShowPenCounter(0);
@@ -68,9 +69,9 @@ void BoardInput::Down(const Touch& touch) {
     _stroke.Begin(StrokeInput::CellAt(_game.Grid().ToCells(touch.pressPosition)));
 }
 
-void BoardInput::BeginDrag(bool isHeld) {
+void BoardInput::BeginDrag(double secondsHeld) {
     _dragging = true;
-    if (_gesture == Gesture::Cursor) _cursor.BeginDrag(isHeld);
+    if (_gesture == Gesture::Cursor) _cursor.BeginDrag(secondsHeld);
 }
 
 void BoardInput::Drag(const Touch& touch) {

@@ -39,7 +39,7 @@ signals:
 
 private:
     void Down(const Touch& touch) override;
-    void BeginDrag(bool isHeld) override;
+    void BeginDrag(double secondsHeld) override;
     void Drag(const Touch& touch) override;
     void Up(const Touch& touch) override;
     void Cancel() override;

@@ -9,8 +9,8 @@ public:
     virtual ~IBoardPointer() = default;
 
     virtual void Down(const Touch& touch) = 0;
-    // The finger has begun to move, or has been held long enough to tell that it neither pans nor pinches.
-    virtual void BeginDrag(bool isHeld) = 0;
+    // The finger has begun to move, or it rested for `secondsHeld` before Down and so neither pans nor pinches.
+    virtual void BeginDrag(double secondsHeld) = 0;
     virtual void Drag(const Touch& touch) = 0;
     virtual void Up(const Touch& touch) = 0;
     virtual void Cancel() = 0;

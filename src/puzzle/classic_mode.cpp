@@ -73,8 +73,8 @@ void ClassicMode::AddCancellableAction(QPoint at) {
     if (_active) _history.Remember(_game.Model(), at);
 }
 
-bool ClassicMode::CanUndo() const {
-    return !_history.IsEmpty() && !(_game.IsMulticolor() && MenuController::IsIPad());
+bool ClassicMode::IsUndoAllowed() const {
+    return !(_game.IsMulticolor() && MenuController::IsIPad());
 }
 
 void ClassicMode::OnClickUndo() {

@@ -32,7 +32,9 @@ public:
     void BeginStroke() { _history.BeginStroke(); }
     // Call it before the cell changes.
     void AddCancellableAction(QPoint at);
-    bool CanUndo() const;
+    // Not for a multicolour picture on a tablet.
+    bool IsUndoAllowed() const;
+    bool CanUndo() const { return !_history.IsEmpty() && IsUndoAllowed(); }
     Q_INVOKABLE void OnClickUndo();
 
 signals:

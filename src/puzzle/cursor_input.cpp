@@ -2,6 +2,7 @@
 
 #include <QLineF>
 
+#include "engine/frame/clock.h"
 #include "engine/frame/timers.h"
 #include "engine/tween/tweens.h"
 #include "experiments/feature.h"
@@ -38,6 +39,7 @@ void CursorInput::Down(const Touch& touch) {
     _isTap = !_followsFinger || _game.Model().HasCell(StrokeInput::CellAt(_game.Grid().ToCells(touch.pressPosition)));
     if (_followsFinger) MoveTo(_game.Grid().ToCells(touch.pressPosition));
     _pressedCell = Cell();
+    _pressedAt = Time::Game();
     _tapEnd.Cancel();
     _longPress = Timers::After(&_lifetime, kLongPressDelay, [this] { ActivateLongPress(); });
     UpdateHighlightForCell();
@@ -45,16 +47,17 @@ void CursorInput::Down(const Touch& touch) {
 
 void CursorInput::ActivateLongPress() {
     if (_lineStart) return;
-    _isTap = false;
     _lineStart = Cell();
     _axis = Axis::Free;
     CursorIndicateActive(true);
     MenuController::Instance().PlaySound(SoundCode::LongTap);
 }
 
-void CursorInput::BeginDrag(bool isHeld) {
-    _isTap = false;
-    if (isHeld) ActivateLongPress();
+void CursorInput::BeginDrag(double secondsHeld) {
+    // Under the finger a line is ready sooner than many a click ends, so only leaving the cell rules a tap out.
+    if (!_followsFinger) _isTap = false;
+    _pressedAt -= secondsHeld;
+    if (secondsHeld > 0) ActivateLongPress();
     if (!_lineStart) CursorIndicateActive(false);
 }
 
@@ -65,7 +68,10 @@ void CursorInput::Drag(const Touch& touch) {
     QPointF target =
         _followsFinger ? finger : _position + (finger - grid.ToCells(touch.position - touch.delta)) * speed;
     const QPoint cell = StrokeInput::CellAt(target);
-    if (_followsFinger && cell != _pressedCell) ActivateLongPress();
+    if (_followsFinger && cell != _pressedCell) {
+        _isTap = false;
+        ActivateLongPress();
+    }
 
     if (_lineStart) {
         if (_axis == Axis::Free && cell != *_lineStart) _axis = cell.y() == _lineStart->y() ? Axis::Row : Axis::Column;
@@ -87,7 +93,7 @@ void CursorInput::MoveTo(QPointF position) {
 void CursorInput::Up(const Touch& touch) {
     const std::optional<QPoint> from = _lineStart;
     const int length = PreviewLength();
-    const bool isTap = _isTap;
+    const bool isTap = _isTap && Time::Game() - _pressedAt < kLongPressDelay;
     Cancel();
 
     if (isTap) {

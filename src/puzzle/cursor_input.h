@@ -23,7 +23,7 @@ public:
     void RefreshPenModeIndicator();
 
     void Down(const Touch& touch) override;
-    void BeginDrag(bool isHeld) override;
+    void BeginDrag(double secondsHeld) override;
     void Drag(const Touch& touch) override;
     void Up(const Touch& touch) override;
     void Cancel() override;
@@ -48,6 +48,8 @@ private:
     bool _followsFinger = false;
     QPointF _position; // in cells
     QPoint _pressedCell;
+    double _pressedAt = 0;
+    // The press is a tap if it ends before it has become a long one.
     bool _isTap = false;
     // Set while drawing.
     std::optional<QPoint> _lineStart;

@@ -94,6 +94,11 @@ float GameController::CursorPercentage() const {
     return set == 0 ? 0 : float(_data.MarkedByCursorCount()) / float(set);
 }
 
+QString GameController::GetSomeSolvedColumnDescription() const {
+    const auto solved = std::ranges::find_if(Model().Columns(), &CrossColumn::IsComplete);
+    return solved == Model().Columns().end() ? QString() : solved->ToString();
+}
+
 void GameController::Fire(const QString& event) {
     Marketing::Instance().FireAutoEvent(event, {.game = this});
 }
@@ -300,12 +305,16 @@ void GameController::SetMode(bool mark) {
     emit modeChanged();
 }
 
+void GameController::ToggleMode() {
+    if (!IsResult) SetMode(!_isMarkMode);
+}
+
 void GameController::OnClickToggleMode(QQuickItem* modeSwitch) {
     if (IsResult) return;
     const bool onMarkHalf = modeSwitch->mapFromScene(Input::Instance().PointerPosition()).x() > modeSwitch->width() / 2;
     // In hint mode neither half is lit, so the tap chooses; otherwise it toggles wherever it lands.
     const bool wasHintMode = _hints.IsHintMode();
-    SetMode(wasHintMode ? onMarkHalf : !_isMarkMode);
+    wasHintMode ? SetMode(onMarkHalf) : ToggleMode();
     MenuController::Instance().PlaySound(GameData::Instance().IsNoVibroSwitchMode() ? SoundCode::CtrlChanged_NoVibro
                                                                                     : SoundCode::CtrlChanged);
     if (!IsTutorial() && FollowsMistakeClosely()) Fire("g_gamescreen_misklick_2sec");

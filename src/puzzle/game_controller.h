@@ -74,6 +74,9 @@ public:
     float GetProgress() const;
     // The share of the set cells that were set through the cursor.
     float CursorPercentage() const;
+    // The clue of the first complete line, or nothing.
+    QString GetSomeSolvedColumnDescription() const;
+    bool IsGameplayTimerActive() const { return _clock.IsRunning(); }
 
     // The screen has opened or is uncovered; another covers it or it closes.
     void OnActivate();
@@ -99,6 +102,7 @@ public:
     // True for marks, false for crosses. Setting it also leaves hint mode.
     bool Mode() const { return _isMarkMode; }
     void SetMode(bool mark);
+    void ToggleMode();
     // The switch has the cross on its left half and the mark on its right.
     Q_INVOKABLE void OnClickToggleMode(QQuickItem* modeSwitch);
     bool FollowsMistakeClosely() const;

@@ -14,6 +14,7 @@ public:
     explicit GameplayClock(PictureProgressData& record) : _record(record) {}
 
     void SetBlocked(Reason reason, bool blocked);
+    bool IsRunning() const { return _blockers.empty(); }
     // The record now holds another game, whose time is its own.
     void OnNewGame();
     // Takes the time since the clock stopped off the record, as before saving it.

@@ -1,6 +1,7 @@
 #include "puzzle/lives_controller.h"
 
 #include "engine/frame/timers.h"
+#include "engine/items/canvas.h"
 #include "experiments/feature.h"
 #include "marketing/marketing.h"
 #include "puzzle/game_controller.h"
@@ -80,17 +81,23 @@ void LivesController::ShowError(QPoint at, MistakeEffect::Kind kind) {
                                CellLook::Of(cell.RightState(), cell.cellColor, _game.IsMulticolor())};
     _game.IsDisabledDrawing = true;
     _game.Grid().AnimateMistake(effect);
-    Timers::After(this, effect.Duration(), [this, at] {
+    // The player must not leave, or open another screen, under a win that is on its way.
+    const bool holdsScreen = CorrectionWins(at) && !_game.IsTutorial();
+    if (holdsScreen) Canvas::Of(&_game)->SetInputEnabled(false);
+    Timers::After(this, effect.Duration(), [this, at, holdsScreen] {
+        if (holdsScreen) Canvas::Of(&_game)->SetInputEnabled(_game.Screen().IsTopScreen());
         _game.IsDisabledDrawing = false;
         _game.Grid().EndMistake();
         _game.WithCellSounds(0, [&] { _game.Grid().ApplyColor(at); });
     });
 }
 
+bool LivesController::CorrectionWins(QPoint at) const {
+    return _game.Model().GetCell(at).isSolid && _game.SolidsTotal() - _game.GetAmountOf(CellState::Marked) == 1;
+}
+
 void LivesController::OnLivesFinished(QPoint at) {
-    const bool correctionWins =
-        _game.Model().GetCell(at).isSolid && _game.SolidsTotal() - _game.GetAmountOf(CellState::Marked) == 1;
-    if (correctionWins) return;
+    if (CorrectionWins(at)) return;
     _game.Fire("g_outoflives");
     MenuController::Instance().OpenMenu("No Lives");
 }

@@ -43,6 +43,7 @@ private:
     void LoseBonusLife(QPoint at);
     void LoseHeart(QPoint at);
     void ShowError(QPoint at, MistakeEffect::Kind kind);
+    bool CorrectionWins(QPoint at) const;
     void OnLivesFinished(QPoint at);
 
     GameController& _game;

@@ -43,7 +43,7 @@ void ZoomController::HandleBegin(const Touch& touch) {
     if (_fingers.size() == 1) {
         _wait = Timers::After(this, kDefineTime, [this, touch] {
             PassToBoard(touch);
-            _board->BeginDrag(true);
+            _board->BeginDrag(kDefineTime);
         });
     } else if (_state == ZoomState::Interaction) {
         _state = ZoomState::Canceled;
@@ -52,6 +52,12 @@ void ZoomController::HandleBegin(const Touch& touch) {
         _wait.Cancel();
         _state = ZoomState::Drag;
     }
+}
+
+void ZoomController::CancelWaitingTouch() {
+    if (_state != ZoomState::None || _fingers.empty()) return;
+    _wait.Cancel();
+    _state = ZoomState::Canceled;
 }
 
 void ZoomController::PassToBoard(const Touch& touch) {
@@ -69,7 +75,7 @@ void ZoomController::HandleDrag(const Touch& touch) {
             _state = ZoomState::Drag;
         } else {
             PassToBoard(touch);
-            _board->BeginDrag(false);
+            _board->BeginDrag(0);
         }
     }
     if (_state == ZoomState::Drag) HandleMovement(touch);

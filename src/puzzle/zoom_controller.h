@@ -41,6 +41,8 @@ public:
     void HandleBegin(const Touch& touch);
     void HandleDrag(const Touch& touch);
     void HandleEnd(const Touch& touch);
+    // A finger that is down and has not reached the board yet never will.
+    void CancelWaitingTouch();
     // A zoom button went down or up.
     Q_INVOKABLE void Hold(bool zoomIn, bool held);
 

@@ -37,6 +37,20 @@ TEST(MoveRule, RepaintingIsAChangeOnlyInAnotherColour) {
     EXPECT_EQ(board.GetCell({0, 0}).paintedColor, kRed);
 }
 
+TEST(MoveRule, ALockedCellIgnoresMovesMistakesAndHints) {
+    Board board = DrawBoard("r.");
+    board.SetLocked({0, 0}, true);
+    for (const CellState state : {Marked, Crossed}) EXPECT_EQ(board.Move({0, 0}, state, kRed), MoveOutcome::Unchanged);
+    EXPECT_EQ(board.ApplyColor({0, 0}), MoveOutcome::Unchanged);
+    EXPECT_EQ(board.GetCell({0, 0}).state, Unchecked);
+}
+
+TEST(ClueLine, DescribesItselfByItsNumbers) {
+    const Board board = DrawBoard("r/./r/r/r");
+    EXPECT_EQ(board.GetCol(0).ToString(), "Column:1 3");
+    EXPECT_EQ(board.GetRow(1).ToString(), "Row:");
+}
+
 TEST(ClueLine, SatisfiesOnlyNumbersSettledFromAnEnd) {
     const struct {
         const char* solution;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "puzzle/game_controller.h"
 #include "state/game_data.h"
 #include "support/board_player.h"
 #include "support/level_shortcut.h"
@@ -36,6 +37,9 @@ protected:
     QColor PixelOf(QPoint cell) { return game->Screenshot().pixelColor(Seen().Centre(cell).toPoint()); }
     size_t Fired(const QString& event) const { return profile.Events(event).size(); }
 
+    static GameController& Controller() {
+        return *MenuController::Instance().GetActiveScreen("Game")->findChild<GameController*>();
+    }
     static int FullHearts() { return CountDrawings(MenuController::Instance().GetActiveScreen("Game"), "icons/heart"); }
 
     // The ends of `length` unchecked cells side by side that are all empty in the picture.

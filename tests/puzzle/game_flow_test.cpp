@@ -54,7 +54,9 @@ TEST_F(GameFlow, QuittingKeepsTheBoardTheHeartsAndOnlyTheTimePlayed) {
     const int played = Saved().levelDuration;
     EXPECT_NEAR(played, 25, 2);
     game->Focus(true);
+    EXPECT_TRUE(Controller().IsGameplayTimerActive());
     AppState::Instance().SetFocused(false);
+    EXPECT_FALSE(Controller().IsGameplayTimerActive());
     game->Wait(100);
     const QStringList cells = Seen().cells;
 

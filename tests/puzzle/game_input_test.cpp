@@ -75,6 +75,47 @@ TEST_F(Zoom, ATwentyByTwentyIsSolvedZoomedIn) {
     EXPECT_EQ(Fired("g_zoom_use_plus"), 1);
 }
 
+TEST_F(Zoom, ATouchedCellIsDrawnInTheFrameThatDecidesTheTouch) {
+    const auto marks = player->MissingMarks();
+    const QColor colour("#" + marks[0].colour);
+    player->ChooseColour(marks[0].colour);
+
+    game->Tap(Seen().Centre(marks[0].cell));
+    EXPECT_EQ(PixelOf(marks[0].cell), colour) << "lifted";
+
+    game->Down(1, Seen().Centre(marks[1].cell) - QPointF(3, 0));
+    game->Move(1, Seen().Centre(marks[1].cell) + QPointF(3, 0));
+    EXPECT_EQ(PixelOf(marks[1].cell), colour) << "moved";
+    game->Up(1);
+
+    game->Down(1, Seen().Centre(marks[2].cell));
+    game->Wait(0.1);
+    EXPECT_EQ(PixelOf(marks[2].cell), colour) << "held";
+}
+
+TEST_F(Zoom, APressOnOneCellIsATapUntilItIsALongPress) {
+    Hold("zoom_in", 1.5);
+    player->ChooseCross();
+    for (const auto& [seconds, state] : {std::pair{0.0, 'x'}, {0.15, 'x'}, {0.33, 'x'}, {0.45, '?'}}) {
+        const auto cells = player->EmptyCells();
+        const QPoint cell =
+            *std::ranges::find_if(cells, [&](QPoint c) { return Seen().view.contains(Seen().Centre(c)); });
+        game->Down(1, Seen().Centre(cell));
+        game->Wait(seconds);
+        game->Move(1, Seen().Centre(cell) + QPointF(2, 1));
+        game->Up(1);
+        EXPECT_EQ(Seen().At(cell), state) << seconds;
+    }
+}
+
+TEST_F(Zoom, AnUndecidedTouchDrawsNothingOnceTheScreenIsLeft) {
+    game->Down(1, Seen().Centre(player->EmptyCells().front()));
+    game->Back();
+    game->Wait(0.15);
+    game->Up(1);
+    EXPECT_EQ(Fired("g_gamescreen_mistake"), 0);
+}
+
 TEST_F(Zoom, APinchZoomsRoundTheFingersAndDrawsNothing) {
     const SeenBoard before = Seen();
     const QPointF middle = before.Centre({14, 5});

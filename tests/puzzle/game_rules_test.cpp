@@ -49,14 +49,16 @@ TEST_F(LivesMode, ABonusLifeGoesBeforeAnyHeart) {
     EXPECT_EQ(FullHearts(), 2);
 }
 
-TEST_F(LivesMode, ALastHeartLostOnTheLastCellStillWins) {
+TEST_F(LivesMode, ALastHeartLostOnTheLastCellStillWinsAndCannotBeWalkedAwayFrom) {
     Open(10);
     player->MakeMistake();
     player->MakeMistake();
     player->Solve(1);
     player->ChooseCross();
     player->TapCell(player->MissingMarks().front().cell);
+    game->Back();
     game->Await("Win Screen");
+    EXPECT_EQ(Controller().GetSomeSolvedColumnDescription(), Controller().Model().GetCol(0).ToString());
     EXPECT_EQ(Fired("g_outoflives"), 0);
 }
 

@@ -23,7 +23,7 @@ Board::Board(const PictureData& picture, bool isMulticolor) : Board(picture.size
 MoveOutcome Board::Move(QPoint at, CellState state, Color32 color) {
     const CrossCell& cell = GetCell(at);
     if (_heartlessMode) return Accept(at, state, color);
-    if (state == cell.state) return MoveOutcome::Unchanged;
+    if (cell.Locked || state == cell.state) return MoveOutcome::Unchanged;
 
     const bool wrongState = state != CellState::Unchecked && state != cell.RightState();
     const bool wrongColor = _isMulticolor && cell.isSolid && color != cell.cellColor;
@@ -37,7 +37,7 @@ MoveOutcome Board::ApplyColor(QPoint at) {
 
 MoveOutcome Board::Accept(QPoint at, CellState state, Color32 color) {
     const CrossCell before = GetCell(at);
-    SetStateSilent(at, state, color);
+    if (!before.Locked) SetStateSilent(at, state, color);
     return GetCell(at) == before ? MoveOutcome::Unchanged : MoveOutcome::Changed;
 }
 

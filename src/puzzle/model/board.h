@@ -49,6 +49,7 @@ public:
     void SetStateSilent(QPoint at, CellState state, Color32 color = Color32::White);
     // Changes the solution; the clues follow at the next RefreshColumns.
     void SetSolid(QPoint at, bool solid) { _cells.at(IndexOf(at)).isSolid = solid; }
+    void SetLocked(QPoint at, bool locked) { _cells.at(IndexOf(at)).Locked = locked; }
     // Crosses out `share` of the empty cells; `pick(n)` chooses one of the n that are left.
     void AddStartCrosses(float share, const std::function<int(int)>& pick);
 

@@ -10,6 +10,8 @@ struct CrossCell {
     CellState state = CellState::Unchecked;
     // White unless the cell is marked in a multicolour game.
     Color32 paintedColor = Color32::White;
+    // A locked cell ignores moves and hints.
+    bool Locked = false;
 
     bool IsMarked() const { return state == CellState::Marked; }
     CellState RightState() const { return isSolid ? CellState::Marked : CellState::Crossed; }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include <QStringList>
+
+#include "base/format.h"
+
 namespace {
 
 using Run = CrossColumn::IndicatorState;
@@ -58,6 +62,12 @@ CrossColumn::Change CrossColumn::CompareRowMap(std::span<const CrossCell> cells)
         _indicators[k].marked = _isComplete || settled[k];
     }
     return change;
+}
+
+QString CrossColumn::ToString() const {
+    QStringList digits;
+    for (const Run& number : _indicators) digits << QString::number(number.digit);
+    return Format("{0}:{1}", IsRow() ? "Row" : "Column", digits.join(u' '));
 }
 
 std::vector<bool> CrossColumn::SettledNumbers(std::span<const CrossCell> cells) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QPoint>
+#include <QString>
 
 #include "puzzle/model/cross_cell.h"
 
@@ -39,6 +40,8 @@ public:
     QPoint CellAt(int index) const { return IsRow() ? QPoint(index, _coord) : QPoint(_coord, index); }
     const std::vector<IndicatorState>& Indicators() const { return _indicators; }
     bool IsComplete() const { return _isComplete; }
+    // "Row:3 1".
+    QString ToString() const;
 
 private:
     std::vector<bool> SettledNumbers(std::span<const CrossCell> cells) const;
