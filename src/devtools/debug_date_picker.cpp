@@ -26,14 +26,14 @@ void DebugDatePicker::Apply() {
 }
 
 void DebugDatePicker::Shake() {
-    constexpr int kSwings = 6;
-    constexpr double kSeconds = 0.9, kReach = 100, kElasticity = 0.8;
+    constexpr int Swings = 6;
+    constexpr double Seconds = 0.9, Reach = 100, Elasticity = 0.8;
     QQuickItem* body = childItems().first();
     Tweens::Kill(this, true);
     const Tween shake = Tweens::Sequence(this);
-    for (int swing = 0; swing < kSwings; ++swing) {
-        const double reach = kReach * (kSwings - 1 - swing) / (kSwings - 1) * (swing % 2 == 0 ? 1 : -kElasticity);
-        shake.Append(Tweens::To(body, "x", reach, kSeconds / kSwings));
+    for (int swing = 0; swing < Swings; ++swing) {
+        const double reach = Reach * (Swings - 1 - swing) / (Swings - 1) * (swing % 2 == 0 ? 1 : -Elasticity);
+        shake.Append(Tweens::To(body, "x", reach, Seconds / Swings));
     }
 }
 

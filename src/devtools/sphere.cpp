@@ -4,12 +4,12 @@
 #include <numbers>
 
 void Sphere::Paint(QPainter& painter) {
-    constexpr double kTilt = 0.4;
+    constexpr double Tilt = 0.4;
     const double sector = 2 * std::numbers::pi / _sectorsCount;
     const auto point = [&](int i, int j) {
         const double azimuth = (i + 1) * sector, polar = (j + 1) * sector;
         const double x = std::cos(azimuth) * std::sin(polar), y = std::sin(azimuth) * std::sin(polar);
-        return QPointF(x, y * std::sin(kTilt) - std::cos(polar) * std::cos(kTilt)) * _radius;
+        return QPointF(x, y * std::sin(Tilt) - std::cos(polar) * std::cos(Tilt)) * _radius;
     };
 
     painter.translate(boundingRect().center());

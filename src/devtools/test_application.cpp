@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr auto kLevels = "PMG/1/4/1";
-constexpr auto kTextures = "PMG/1/4/2";
+constexpr auto Levels = "PMG/1/4/1";
+constexpr auto Textures = "PMG/1/4/2";
 
 } // namespace
 
@@ -21,9 +21,9 @@ void TestApplication::OnButtonClicked() {
 
 void TestApplication::ShowNext() {
     const PMDataLoader& content = PMDataLoader::Instance();
-    const int count = content.Initialized() ? int(content.CategoryCount(kLevels)) : 0;
+    const int count = content.Initialized() ? int(content.CategoryCount(Levels)) : 0;
     if (count == 0) return;
-    _img->SetTexture(content.ResourceTexture(Format("{0}/{1}", kTextures, _index)));
-    content.ResourceLevelData(Format("{0}/{1}", kLevels, _index));
+    _img->SetTexture(content.ResourceTexture(Format("{0}/{1}", Textures, _index)));
+    content.ResourceLevelData(Format("{0}/{1}", Levels, _index));
     _index = _index < count ? _index + 1 : 0;
 }

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr double kLongPressDelay = 0.4;
-constexpr double kHighlightTime = 0.1;
-constexpr int kUsesPerReport = 20;
+constexpr double LongPressDelay = 0.4;
+constexpr double HighlightTime = 0.1;
+constexpr int UsesPerReport = 20;
 // The cursor stays this far inside the board, in cells.
-constexpr double kEdge = 0.05;
+constexpr double Edge = 0.05;
 
 QPointF CentreOf(QPoint cell) {
     return QPointF(cell) + QPointF(0.5, 0.5);
@@ -41,7 +41,7 @@ void CursorInput::Down(const Touch& touch) {
     _pressedCell = Cell();
     _pressedAt = Time::Game();
     _tapEnd.Cancel();
-    _longPress = Timers::After(&_lifetime, kLongPressDelay, [this] { ActivateLongPress(); });
+    _longPress = Timers::After(&_lifetime, LongPressDelay, [this] { ActivateLongPress(); });
     UpdateHighlightForCell();
 }
 
@@ -86,21 +86,21 @@ void CursorInput::Drag(const Touch& touch) {
 }
 
 void CursorInput::MoveTo(QPointF position) {
-    _position = {std::clamp(position.x(), kEdge, _game.Model().Width() - kEdge),
-                 std::clamp(position.y(), kEdge, _game.Model().Height() - kEdge)};
+    _position = {std::clamp(position.x(), Edge, _game.Model().Width() - Edge),
+                 std::clamp(position.y(), Edge, _game.Model().Height() - Edge)};
 }
 
 void CursorInput::Up(const Touch& touch) {
     const std::optional<QPoint> from = _lineStart;
     const int length = PreviewLength();
-    const bool isTap = _isTap && Time::Game() - _pressedAt < kLongPressDelay;
+    const bool isTap = _isTap && Time::Game() - _pressedAt < LongPressDelay;
     Cancel();
 
     if (isTap) {
         UpdateHighlightForCell();
         CursorIndicateActive(true);
         _tapEnd = Timers::After(
-            &_lifetime, kHighlightTime, [this] { CursorIndicateActive(false); }, TimeScale::Unscaled);
+            &_lifetime, HighlightTime, [this] { CursorIndicateActive(false); }, TimeScale::Unscaled);
         _stroke.Begin(Cell());
         CountUse("g_cursor_tap", touch, {});
     } else if (length > 0) {
@@ -126,7 +126,7 @@ void CursorInput::Cancel() {
 void CursorInput::CountUse(const QString& event, const Touch& touch, std::optional<QString> length) {
     Marketing& marketing = Marketing::Instance();
     const int uses = marketing.CursorTapsFromLatestEvents() + 1;
-    const bool reports = uses >= kUsesPerReport && FeatureExtensions::Enabled(Feature::Cursor);
+    const bool reports = uses >= UsesPerReport && FeatureExtensions::Enabled(Feature::Cursor);
     marketing.SetCursorTapsFromLatestEvents(reports ? 0 : uses);
     if (!reports) return;
 
@@ -190,7 +190,7 @@ void CursorInput::RefreshPenModeIndicator() {
 }
 
 Tween CursorInput::AnimateHighlight(double BoardHighlight::*value, double to) {
-    return Tweens::Value(&_lifetime, _game.Grid().Highlight().*value, to, kHighlightTime, [this, value](double now) {
+    return Tweens::Value(&_lifetime, _game.Grid().Highlight().*value, to, HighlightTime, [this, value](double now) {
         BoardHighlight highlight = _game.Grid().Highlight();
         if (std::exchange(highlight.*value, now) != now) _game.Grid().SetHighlight(highlight);
     });

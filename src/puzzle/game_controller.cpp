@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr int kMaxUnsavedActions = 5;
+constexpr int MaxUnsavedActions = 5;
 // A stored progress of 1 completes a day or an event level.
-constexpr float kMostUnfinishedProgress = 0.999F;
-constexpr float kMisclickSeconds = 2;
+constexpr float MostUnfinishedProgress = 0.999F;
+constexpr float MisclickSeconds = 2;
 
 } // namespace
 
@@ -86,7 +86,7 @@ bool GameController::IsZoomed() const {
 
 float GameController::GetProgress() const {
     if (IsResult) return 1;
-    return std::min(float(GetAmountOfRight()) / float(std::max(1, SolidsTotal())), kMostUnfinishedProgress);
+    return std::min(float(GetAmountOfRight()) / float(std::max(1, SolidsTotal())), MostUnfinishedProgress);
 }
 
 float GameController::CursorPercentage() const {
@@ -234,7 +234,7 @@ void GameController::SaveCurrentGame() {
 }
 
 void GameController::AutoSaveGameIfNeeded() {
-    if (_untouched || ++_unSavedActionsCounter < kMaxUnsavedActions) return;
+    if (_untouched || ++_unSavedActionsCounter < MaxUnsavedActions) return;
     _unSavedActionsCounter = 0;
     SaveCurrentGame();
 }
@@ -322,5 +322,5 @@ void GameController::OnClickToggleMode(QQuickItem* modeSwitch) {
 }
 
 bool GameController::FollowsMistakeClosely() const {
-    return Marketing::Instance().TimespanFromEvent(Marketing::EvLastMistakeTime, kMisclickSeconds) < kMisclickSeconds;
+    return Marketing::Instance().TimespanFromEvent(Marketing::EvLastMistakeTime, MisclickSeconds) < MisclickSeconds;
 }

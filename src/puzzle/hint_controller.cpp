@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr auto kPlacement = "game_hint";
+constexpr auto Placement = "game_hint";
 
 } // namespace
 
@@ -55,7 +55,7 @@ void HintController::ToggleHint() {
         if (!_isHintMode) CancelSpendCoins();
     } else {
         CheckEnvironmentStateForHint();
-        Marketing::Instance().TryShowRewarded(kPlacement, [self = QPointer(this)] {
+        Marketing::Instance().TryShowRewarded(Placement, [self = QPointer(this)] {
             if (!self) return;
             self->GrantHint();
             self->_game.Fire("g_gamescreen_hint_ad");
@@ -131,7 +131,7 @@ void HintController::CheckEnvironmentStateForHint() {
     } else if (OffersCoins()) {
         ShowBadge(Offer, _isHintMode ? Format("<sprite name=coin_hint><b>{0}</b>", HintPrice()) : "+");
     } else {
-        if (AdsManager::IsInternetAvailable() && Marketing::IsRewardedReady(kPlacement))
+        if (AdsManager::IsInternetAvailable() && Marketing::IsRewardedReady(Placement))
             ShowBadge(Video);
         else
             ShowBadge(Empty, "0");

@@ -11,7 +11,7 @@
 namespace {
 
 // The heart that flies in from the out-of-lives popup has landed by then.
-constexpr double kRestoredHeartDelay = 1.25;
+constexpr double RestoredHeartDelay = 1.25;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void LivesController::RestoreLives(int count) {
     _game.Data().livesRestored += count;
     _game.Data().liveBalance = count;
     Timers::After(
-        this, kRestoredHeartDelay, [this] { SetLives(_game.Data().liveBalance); }, TimeScale::Unscaled);
+        this, RestoredHeartDelay, [this] { SetLives(_game.Data().liveBalance); }, TimeScale::Unscaled);
 }
 
 void LivesController::OnMistake(QPoint at) {
@@ -69,7 +69,7 @@ void LivesController::LoseHeart(QPoint at) {
     if (_hearts) _hearts->Lose(lives);
 
     MenuController::Instance().PlaySound(_game.Mode() ? SoundCode::SetDot : SoundCode::SetCross);
-    Timers::After(this, MistakeEffect::kRefusedTime, [] { MenuController::Instance().PlaySound(SoundCode::Mistake); });
+    Timers::After(this, MistakeEffect::RefusedTime, [] { MenuController::Instance().PlaySound(SoundCode::Mistake); });
     ShowError(at, MistakeEffect::Kind::HeartLoss);
     if (lives == 0) OnLivesFinished(at);
 }

@@ -8,20 +8,20 @@
 
 namespace {
 
-constexpr double kDefineTime = 0.1;
+constexpr double DefineTime = 0.1;
 // At the largest zoom a little more than this many columns are in view.
-constexpr double kZoomGridSize = 10;
-constexpr double kZoomSpeed = 0.85; // a second
-constexpr double kZoomTime = 0.2;
+constexpr double ZoomGridSize = 10;
+constexpr double ZoomSpeed = 0.85; // a second
+constexpr double ZoomTime = 0.2;
 // The change of the fingers' distance, in window pixels, that makes one step of a pinch.
-constexpr double kPinchStep = 20;
+constexpr double PinchStep = 20;
 
 } // namespace
 
 void ZoomController::Init(bool on) {
     if (!on) ZoomOut();
     _enabled = on;
-    _maxZoom = std::max(1.0, _game.Model().Width() / kZoomGridSize - 0.05);
+    _maxZoom = std::max(1.0, _game.Model().Width() / ZoomGridSize - 0.05);
     Input::Instance().SetMultiTouchEnabled(on);
     if (!on) _fingers.clear();
     if (_fingers.empty()) _state = ZoomState::None;
@@ -41,9 +41,9 @@ void ZoomController::ZoomOut() {
 void ZoomController::HandleBegin(const Touch& touch) {
     _fingers[touch.id] = touch.position;
     if (_fingers.size() == 1) {
-        _wait = Timers::After(this, kDefineTime, [this, touch] {
+        _wait = Timers::After(this, DefineTime, [this, touch] {
             PassToBoard(touch);
-            _board->BeginDrag(kDefineTime);
+            _board->BeginDrag(DefineTime);
         });
     } else if (_state == ZoomState::Interaction) {
         _state = ZoomState::Canceled;
@@ -105,7 +105,7 @@ void ZoomController::HandleMovement(const Touch& touch) {
 
 void ZoomController::CountPinchTurn(double change) {
     _pinchDistance += change;
-    if (std::abs(_pinchDistance) <= kPinchStep) return;
+    if (std::abs(_pinchDistance) <= PinchStep) return;
     _pinchDistance = 0;
     if (std::exchange(_pinchGrows, change > 0) != (change > 0)) ++DragUsed;
 }
@@ -130,7 +130,7 @@ void ZoomController::Hold(bool zoomIn, bool held) {
     if (!held) return SendZoomUsedEvent(zoomIn);
 
     _zoomBeforeInteraction = ZoomValue();
-    const auto step = [this, zoomIn] { SetZoom(ZoomValue() + Time::Delta() * (zoomIn ? kZoomSpeed : -kZoomSpeed)); };
+    const auto step = [this, zoomIn] { SetZoom(ZoomValue() + Time::Delta() * (zoomIn ? ZoomSpeed : -ZoomSpeed)); };
     step();
     _hold = Timers::EveryFrame(this, step);
 }
@@ -138,7 +138,7 @@ void ZoomController::Hold(bool zoomIn, bool held) {
 void ZoomController::SendZoomUsedEvent(bool increased) {
     const double before = std::exchange(_zoomBeforeInteraction, std::nullopt).value_or(ZoomValue());
     ZoomIncreased = increased;
-    if (DragUsed > 1 || std::abs(ZoomValue() - before) > BoardViewport::kTolerance) _game.Fire("g_zoom_use_plus");
+    if (DragUsed > 1 || std::abs(ZoomValue() - before) > BoardViewport::Tolerance) _game.Fire("g_zoom_use_plus");
     DragUsed = 0;
 }
 
@@ -154,7 +154,7 @@ void ZoomController::MoveTo(const BoardViewport& viewport, bool immediate) {
         _game.Grid().SetViewport(viewport);
     } else {
         const auto place = [this, from, viewport](double t) { _game.Grid().SetViewport(from.Blended(viewport, t)); };
-        _glide = Tweens::Value(this, 0, 1, kZoomTime, place).SetEase(Ease::Linear);
+        _glide = Tweens::Value(this, 0, 1, ZoomTime, place).SetEase(Ease::Linear);
     }
     if (before == std::pair(Zoomed(), CanZoomIn())) return;
     emit switched();

@@ -34,7 +34,7 @@ public:
     bool IsEnabled() const { return _enabled; }
     double ZoomValue() const { return _viewport.Scale(); }
     bool Zoomed() const { return _viewport.IsZoomed(); }
-    bool CanZoomIn() const { return _maxZoom - ZoomValue() >= BoardViewport::kTolerance; }
+    bool CanZoomIn() const { return _maxZoom - ZoomValue() >= BoardViewport::Tolerance; }
     // Raised with Zoomed() when that or CanZoomIn() changes.
     Signal<bool> OnZoomSwitch;
 

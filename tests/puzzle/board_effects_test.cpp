@@ -15,15 +15,15 @@ TEST(BoardEffects, AWaveRunsOutFromTheTouchedCellAndEbbsAllAtOnce) {
     effects.StartWave(board.GetRow(0), 0);
 
     effects.Advance(0.2);
-    EXPECT_EQ(fill(0), kWaveMarked);
-    EXPECT_EQ(fill(9), kInk);
+    EXPECT_EQ(fill(0), WaveMarked);
+    EXPECT_EQ(fill(9), Ink);
     effects.Advance(0.2);
     EXPECT_EQ(fill(0), fill(9));
-    EXPECT_NE(fill(0), kInk);
+    EXPECT_NE(fill(0), Ink);
     effects.Advance(0.07);
     EXPECT_FALSE(effects.IsRunning());
-    EXPECT_EQ(fill(0), kInk);
-    EXPECT_EQ(effects.DigitColor(board.GetRow(0), 0), kClueSolved);
+    EXPECT_EQ(fill(0), Ink);
+    EXPECT_EQ(effects.DigitColor(board.GetRow(0), 0), ClueSolved);
 }
 
 TEST(BoardEffects, TheRevealSpreadsFromTheLastCellAndLeavesOnlyThePicture) {
@@ -34,8 +34,8 @@ TEST(BoardEffects, TheRevealSpreadsFromTheLastCellAndLeavesOnlyThePicture) {
     effects.StartReveal(picture.texFrom, {0, 0});
 
     effects.Advance(0.89);
-    EXPECT_EQ(effects.LookOf(board, {0, 0}).fill, kRed.ToQColor());
-    EXPECT_EQ(effects.LookOf(board, {9, 0}).fill, kInk);
+    EXPECT_EQ(effects.LookOf(board, {0, 0}).fill, Red.ToQColor());
+    EXPECT_EQ(effects.LookOf(board, {9, 0}).fill, Ink);
     while (effects.IsRunning()) effects.Advance(0.05);
     for (int x = 0; x < board.Width(); ++x) {
         const CellLook look = effects.LookOf(board, {x, 0});

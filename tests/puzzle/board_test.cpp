@@ -12,8 +12,8 @@ TEST(MoveRule, RefusesWrongMovesOnlyWithLives) {
         Color32 color;
         bool isMistake;
     } moves[] = {
-        {0, Marked, kRed, false}, {0, Marked, kBlue, true},   {0, Crossed, kRed, true},
-        {1, Marked, kRed, true},  {1, Crossed, kBlue, false}, {2, Marked, kBlue, false},
+        {0, Marked, Red, false}, {0, Marked, Blue, true},   {0, Crossed, Red, true},
+        {1, Marked, Red, true},  {1, Crossed, Blue, false}, {2, Marked, Blue, false},
     };
     for (const auto& move : moves) {
         SCOPED_TRACE(&move - moves);
@@ -31,16 +31,16 @@ TEST(MoveRule, RefusesWrongMovesOnlyWithLives) {
 TEST(MoveRule, RepaintingIsAChangeOnlyInAnotherColour) {
     Board board = DrawBoard("rb");
     board.SetHeartlessMode(true);
-    board.Move({0, 0}, Marked, kBlue);
-    EXPECT_EQ(board.Move({0, 0}, Marked, kBlue), MoveOutcome::Unchanged);
+    board.Move({0, 0}, Marked, Blue);
+    EXPECT_EQ(board.Move({0, 0}, Marked, Blue), MoveOutcome::Unchanged);
     EXPECT_EQ(board.ApplyColor({0, 0}), MoveOutcome::Changed);
-    EXPECT_EQ(board.GetCell({0, 0}).paintedColor, kRed);
+    EXPECT_EQ(board.GetCell({0, 0}).paintedColor, Red);
 }
 
 TEST(MoveRule, ALockedCellIgnoresMovesMistakesAndHints) {
     Board board = DrawBoard("r.");
     board.SetLocked({0, 0}, true);
-    for (const CellState state : {Marked, Crossed}) EXPECT_EQ(board.Move({0, 0}, state, kRed), MoveOutcome::Unchanged);
+    for (const CellState state : {Marked, Crossed}) EXPECT_EQ(board.Move({0, 0}, state, Red), MoveOutcome::Unchanged);
     EXPECT_EQ(board.ApplyColor({0, 0}), MoveOutcome::Unchanged);
     EXPECT_EQ(board.GetCell({0, 0}).state, Unchecked);
 }

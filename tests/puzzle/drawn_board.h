@@ -7,12 +7,12 @@
 
 // Boards for tests, drawn as text with '/' between the rows.
 
-inline constexpr Color32 kRed{230, 40, 40, 255};
-inline constexpr Color32 kBlue{40, 40, 230, 255};
+inline constexpr Color32 Red{230, 40, 40, 255};
+inline constexpr Color32 Blue{40, 40, 230, 255};
 
 // 'b' is blue, '.' white and any other letter red.
 inline Color32 ColorOfLetter(QChar letter) {
-    return letter == '.' ? Color32::White : letter == 'b' ? kBlue : kRed;
+    return letter == '.' ? Color32::White : letter == 'b' ? Blue : Red;
 }
 
 inline PictureData DrawPicture(const QString& drawing) {

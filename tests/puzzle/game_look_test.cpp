@@ -25,7 +25,7 @@ TEST_F(GameLook, GridLinesLieOnWholePixelsAndNothingOverlapsAtAnySize) {
         std::set<QRgb> colours;
         for (int x = board.left(); x <= board.right(); ++x) colours.insert(shot.pixel(x, board.top() + 5));
         EXPECT_EQ(colours,
-                  (std::set{BoardColors::kPaper.rgb(), BoardColors::kGridLine.rgb(), BoardColors::kDivider.rgb()}));
+                  (std::set{BoardColors::Paper.rgb(), BoardColors::GridLine.rgb(), BoardColors::Divider.rgb()}));
     }
 }
 

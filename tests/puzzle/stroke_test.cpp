@@ -40,9 +40,9 @@ TEST(StrokeRule, DecidesFromTheToolAndTheFirstCell) {
         PutMarks(board, c.before);
         PutMarks(expected, c.after);
 
-        const StrokeRule rule{c.isClassic, c.tool != 'x', kRed, board.GetCell({0, 0})};
+        const StrokeRule rule{c.isClassic, c.tool != 'x', Red, board.GetCell({0, 0})};
         for (int x = 0; x < board.Width(); ++x)
-            if (rule.ShouldBeAffected(board.GetCell({x, 0}))) board.SetStateSilent({x, 0}, rule.DragMode(), kRed);
+            if (rule.ShouldBeAffected(board.GetCell({x, 0}))) board.SetStateSilent({x, 0}, rule.DragMode(), Red);
         EXPECT_EQ(board.Cells(), expected.Cells()) << c.tool << " over " << c.before;
     }
 }
@@ -58,12 +58,12 @@ TEST(UndoHistory, TakesBackOneStrokeAtATime) {
     };
     const Board empty = board;
     history.BeginStroke();
-    paint(0, kBlue);
+    paint(0, Blue);
     const Board afterFirst = board;
     history.BeginStroke();
-    paint(0, kRed);
-    paint(1, kBlue);
-    paint(0, kRed);
+    paint(0, Red);
+    paint(1, Blue);
+    paint(0, Red);
     ASSERT_TRUE(board.GetRow(0).IsComplete());
 
     history.Undo(board);

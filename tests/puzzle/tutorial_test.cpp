@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::map<QString, PlaytestOptions> kDevices = {
+const std::map<QString, PlaytestOptions> Devices = {
     {"phone", {}},
     {"portrait", {.window = {768, 1024}, .tablet = true}},
     {"landscape", {.window = {1024, 768}, .tablet = true}},
@@ -57,7 +57,7 @@ class TutorialOn : public testing::TestWithParam<const char*> {};
 } // namespace
 
 TEST_P(TutorialOn, IsPlayedFromTheSettingsToItsEnd) {
-    Pupil pupil(kDevices.at(GetParam()));
+    Pupil pupil(Devices.at(GetParam()));
     const int coins = GameData::Instance().CoinsAmount();
     const int hints = GameData::Instance().BonusHints();
     const int progress = GameData::Instance().Progress();

@@ -11,7 +11,7 @@
 namespace sound_maker {
 namespace {
 
-constexpr int kSampleRate = 44100;
+constexpr int SampleRate = 44100;
 
 struct Overtone {
     double ratio;
@@ -24,7 +24,7 @@ struct Voice {
     std::array<Overtone, 3> overtones;
 };
 
-const std::map<std::string, Voice> kVoices = {
+const std::map<std::string, Voice> Voices = {
     {"wood", {0.002, 5, {{{1, 1}, {4, 0.12}, {9.2, 0.02}}}}},
     {"bell", {0.004, 4, {{{1, 1}, {2, 0.25}, {3, 0.08}}}}},
     {"soft", {0.015, 3, {{{1, 1}, {2, 0.18}, {3, 0.06}}}}},
@@ -43,20 +43,20 @@ void AddNote(const std::string& line, Samples& sound) {
     std::string pitch, voiceName;
     if (!(std::istringstream(line) >> start >> pitch >> length >> volume >> voiceName) || start < 0 || length <= 0)
         throw std::runtime_error("expected start, pitch, length, volume and voice");
-    const auto voice = kVoices.find(voiceName);
-    if (voice == kVoices.end()) throw std::runtime_error("there is no voice \"" + voiceName + "\"");
+    const auto voice = Voices.find(voiceName);
+    if (voice == Voices.end()) throw std::runtime_error("there is no voice \"" + voiceName + "\"");
     const auto& [attack, decay, overtones] = voice->second;
     const size_t glide = pitch.find('>');
     const double from = Frequency(pitch.substr(0, glide));
     const double to = glide == std::string::npos ? from : Frequency(pitch.substr(glide + 1));
 
-    const auto first = static_cast<size_t>(start * kSampleRate);
-    const auto count = static_cast<size_t>(length * kSampleRate);
+    const auto first = static_cast<size_t>(start * SampleRate);
+    const auto count = static_cast<size_t>(length * SampleRate);
     sound.resize(std::max(sound.size(), first + count));
     double phase = 0;
     for (size_t i = 0; i < count; ++i) {
         const double progress = static_cast<double>(i) / count;
-        phase += 2 * std::numbers::pi * from * std::pow(to / from, std::min(1.0, 2 * progress)) / kSampleRate;
+        phase += 2 * std::numbers::pi * from * std::pow(to / from, std::min(1.0, 2 * progress)) / SampleRate;
         // High overtones die first, as in a struck bar.
         double value = 0;
         for (const auto& [ratio, level] : overtones)
@@ -102,10 +102,10 @@ std::string EncodeWav(const Samples& samples) {
     AppendLittleEndian(bytes, 16, 4); // size of the format block
     AppendLittleEndian(bytes, 1, 2);  // uncompressed
     AppendLittleEndian(bytes, 1, 2);  // channels
-    AppendLittleEndian(bytes, kSampleRate, 4);
-    AppendLittleEndian(bytes, kSampleRate * 2, 4); // bytes a second
-    AppendLittleEndian(bytes, 2, 2);               // bytes a sample
-    AppendLittleEndian(bytes, 16, 2);              // bits a sample
+    AppendLittleEndian(bytes, SampleRate, 4);
+    AppendLittleEndian(bytes, SampleRate * 2, 4); // bytes a second
+    AppendLittleEndian(bytes, 2, 2);              // bytes a sample
+    AppendLittleEndian(bytes, 16, 2);             // bits a sample
     bytes += "data";
     AppendLittleEndian(bytes, dataSize, 4);
     for (double sample : samples) AppendLittleEndian(bytes, static_cast<std::uint32_t>(std::lround(sample * 32767)), 2);

@@ -9,8 +9,8 @@
 namespace {
 
 // Indexed by the cell's state, plus three for a solid cell.
-constexpr QLatin1String kLegend(".#x:*-");
-constexpr int kStates = 3;
+constexpr QLatin1String Legend(".#x:*-");
+constexpr int States = 3;
 
 QStringList Rows(QString text, QSize size) {
     QStringList rows = text.replace('\n', '/').split('/');
@@ -23,9 +23,9 @@ QStringList Rows(QString text, QSize size) {
 }
 
 void ReadCell(QChar character, QPoint at, Board& board, const PictureData* picture) {
-    if (const qsizetype index = kLegend.indexOf(character == 'O' ? '*' : character); index >= 0) {
-        board.SetSolid(at, index >= kStates);
-        board.SetStateSilent(at, CellState(index % kStates), board.GetCell(at).cellColor);
+    if (const qsizetype index = Legend.indexOf(character == 'O' ? '*' : character); index >= 0) {
+        board.SetSolid(at, index >= States);
+        board.SetStateSilent(at, CellState(index % States), board.GetCell(at).cellColor);
     } else if (picture && character >= '1' && character <= '9') {
         board.SetSolid(at, picture->GetCell(at.x(), at.y()));
         if (board.IsMulticolor())
@@ -45,7 +45,7 @@ QString WriteBoardString(const Board& board, const PictureData& picture) {
             if (board.IsMulticolor() && cell.IsMarked())
                 text += QString::number(picture.textureData.GetColorIndex(cell.paintedColor) + 1).front();
             else
-                text += kLegend[int(cell.state) + (cell.isSolid ? kStates : 0)];
+                text += Legend[int(cell.state) + (cell.isSolid ? States : 0)];
         }
         text += '/';
     }

@@ -9,10 +9,10 @@
 class BoardViewport {
 public:
     // Scales closer than this count as the same.
-    static constexpr double kTolerance = 0.01;
+    static constexpr double Tolerance = 0.01;
 
     double Scale() const { return _scale; }
-    bool IsZoomed() const { return _scale - 1 > kTolerance; }
+    bool IsZoomed() const { return _scale - 1 > Tolerance; }
     QPointF ToView(QPointF onBoard) const { return onBoard * _scale + _origin; }
     QPointF ToBoard(QPointF inView) const { return (inView - _origin) / _scale; }
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr double kPauseBetweenSteps = 0.3;
-constexpr double kReadingTime = 3.5;
+constexpr double PauseBetweenSteps = 0.3;
+constexpr double ReadingTime = 3.5;
 
 template <class T>
 T& Clamped(const QList<T*>& list, int index) {
@@ -112,7 +112,7 @@ void GameTutorial::SetupGridForStep() {
 
 void GameTutorial::WaitForTap() {
     IsResult = true;
-    _timer = Timers::After(this, kReadingTime, [this] {
+    _timer = Timers::After(this, ReadingTime, [this] {
         IsResult = false;
         _awaitsTap = true;
         emit panelsChanged();
@@ -193,7 +193,7 @@ void GameTutorial::FinishPicture() {
     emit panelsChanged();
     OnFinishCurrentStep();
     if (!revealsPicture) {
-        _timer = Timers::After(this, kPauseBetweenSteps, [this] { LoadCurrentTutorial(); });
+        _timer = Timers::After(this, PauseBetweenSteps, [this] { LoadCurrentTutorial(); });
         return;
     }
     ClearField();

@@ -8,8 +8,8 @@
 namespace {
 
 // The pointers that draw sweep along the first row of a board this wide.
-constexpr int kRowLength = 5;
-constexpr double kSweepTurn = 60;
+constexpr int RowLength = 5;
+constexpr double SweepTurn = 60;
 
 } // namespace
 
@@ -116,8 +116,8 @@ void TutorAnimator::AppendTurn(bool toMark, double d) {
 void TutorAnimator::AppendSweep(double seconds, double turnSeconds) {
     _animation.InsertCallback(0, [this] { setRotation(0); });
     AppendMove(Cell({0, 0}), Cell({0, 0}), 0.1);
-    AppendMove(Cell({0, 0}), Cell({kRowLength - 1, 0}), seconds);
-    _animation.Join(Tweens::Value(this, 0, kSweepTurn, turnSeconds, [this](double turn) { setRotation(turn); }));
+    AppendMove(Cell({0, 0}), Cell({RowLength - 1, 0}), seconds);
+    _animation.Join(Tweens::Value(this, 0, SweepTurn, turnSeconds, [this](double turn) { setRotation(turn); }));
 }
 
 void TutorAnimator::AppendHowToDraw(double d) {
@@ -129,15 +129,14 @@ void TutorAnimator::AppendHowToDraw(double d) {
     _animation.AppendCallback([this] { _tutu->SetMode(true); });
     AppendMove(Tool(true), Cell({0, 0}), 0.2 * d);
     AppendSweep(0.4 * d, 0.35 * d);
-    _animation
-        .Join(Tweens::Value(this, 0, kRowLength - 1, 0.4 * d, [this](double x) { MarkFirstCells(qRound(x) + 1); }))
+    _animation.Join(Tweens::Value(this, 0, RowLength - 1, 0.4 * d, [this](double x) { MarkFirstCells(qRound(x) + 1); }))
         .AppendCallback([this] { _tutu->SetMode(false); });
 }
 
 void TutorAnimator::MarkFirstCells(int count) {
-    if (_tutu->Field().CountSet({0, 0, kRowLength, 1}) == count) return;
+    if (_tutu->Field().CountSet({0, 0, RowLength, 1}) == count) return;
     _tutu->Grid().EditSilently([count](Board& board) {
-        for (int x = 0; x < std::min(kRowLength, board.Width()); ++x)
+        for (int x = 0; x < std::min(RowLength, board.Width()); ++x)
             board.SetStateSilent({x, 0}, x < count ? CellState::Marked : CellState::Unchecked);
     });
 }

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr int kUndrawnOffset = 100;
+constexpr int UndrawnOffset = 100;
 // A board of fewer rows shows no column clues.
-constexpr int kFullHeight = 5;
+constexpr int FullHeight = 5;
 // How far the board rises for each new row, in cells, and how far it then sinks to make room for the column clues.
-constexpr double kRisePerRow = 0.14525;
-constexpr double kRoomForColumns = 140;
-constexpr int kLargestFont = 84;
+constexpr double RisePerRow = 0.14525;
+constexpr double RoomForColumns = 140;
+constexpr int LargestFont = 84;
 
 void DestroyChildren(QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) Templates::Destroy(child);
@@ -39,7 +39,7 @@ TutorialBoard::TutorialBoard(QQuickItem* parent)
 CrossGrid* TutorialBoard::AddGrid(QQuickItem*& highlightArea) {
     auto* grid = new CrossGrid(this);
     grid->setProperty("verticalBias", 0);
-    grid->setProperty("largestFont", kLargestFont);
+    grid->setProperty("largestFont", LargestFont);
     highlightArea = new QQuickItem(grid);
     connect(grid, &CrossGrid::contentRectChanged, this, [grid, area = highlightArea] {
         const QRectF cells = grid->RectOfCells({{}, grid->Model().Size()});
@@ -79,12 +79,12 @@ void TutorialBoard::SetupGridForStep(const TutorialStep& step, const PictureData
     picture ? _grid->SetupForData(*picture, false) : _grid->SetupGridSize(step.gridSize);
     _grid->EditSilently([&](Board& board) { ReadBoardString(step.gridState, board, picture); });
     Modify(step);
-    SetColumnsShown(picture || step.gridSize.height() >= kFullHeight ? 1 : 0);
+    SetColumnsShown(picture || step.gridSize.height() >= FullHeight ? 1 : 0);
 
     for (const QVariant& highlight : step.highlights) {
         const QRect cells = highlight.toRect();
-        const bool drawn = cells.x() < kUndrawnOffset;
-        _highlights.push_back(drawn ? cells : cells.translated(-kUndrawnOffset, 0));
+        const bool drawn = cells.x() < UndrawnOffset;
+        _highlights.push_back(drawn ? cells : cells.translated(-UndrawnOffset, 0));
         if (drawn) DrawHighlight(_highlightArea, cells, _grid->Model().Size());
     }
 }
@@ -103,8 +103,8 @@ void TutorialBoard::Modify(const TutorialStep& step) {
                         return board.SetSolid(at, false);
                     case GridModificator::SetRed:
                         redCells[at.x() + at.y() * board.Width()] = board.GetCell(at).isSolid
-                                                                        ? CellLook::Filled(BoardColors::kError)
-                                                                        : CellLook{.cross = BoardColors::kError};
+                                                                        ? CellLook::Filled(BoardColors::Error)
+                                                                        : CellLook{.cross = BoardColors::Error};
                         return;
                     case GridModificator::No:
                         return;
@@ -137,7 +137,7 @@ void TutorialBoard::SetupExtraRowForStep(const TutorialStep& step) {
     DestroyChildren(_extraHighlightArea);
     for (const QVariant& highlight : step.highlights) {
         const QRect cells = highlight.toRect();
-        if (cells.y() >= last && cells.x() < kUndrawnOffset)
+        if (cells.y() >= last && cells.x() < UndrawnOffset)
             DrawHighlight(_extraHighlightArea, cells.translated(0, -last), _extraRow->Model().Size());
     }
 }
@@ -165,8 +165,8 @@ void TutorialBoard::Place() {
     const int rows = _grid->Model().Height();
     if (rows == 0) return;
     const double cell = _grid->RectOfCells({0, 0, 1, 1}).height();
-    const double rowsToCome = std::max(0.0, kFullHeight - rows - _extraRowShown);
-    _grid->setY(rowsToCome * kRisePerRow * cell - (1 - _columnsShown) * kRoomForColumns);
+    const double rowsToCome = std::max(0.0, FullHeight - rows - _extraRowShown);
+    _grid->setY(rowsToCome * RisePerRow * cell - (1 - _columnsShown) * RoomForColumns);
     _extraRow->setY(_grid->y() + (rows - 1 + _extraRowShown) * cell);
     _extraRow->setOpacity(_extraRowShown);
 

@@ -5,26 +5,26 @@
 // The colours that the board and its clues are painted with.
 namespace BoardColors {
 
-constexpr QColor kPaper{255, 255, 255};
-constexpr QColor kInk{52, 72, 97};
-constexpr QColor kAccent{46, 134, 237};
-constexpr QColor kError{250, 82, 104};
-constexpr QColor kGridLine{200, 209, 222};
-constexpr QColor kDivider{30, 42, 62};
-constexpr QColor kCross{110, 127, 151};
+constexpr QColor Paper{255, 255, 255};
+constexpr QColor Ink{52, 72, 97};
+constexpr QColor Accent{46, 134, 237};
+constexpr QColor Error{250, 82, 104};
+constexpr QColor GridLine{200, 209, 222};
+constexpr QColor Divider{30, 42, 62};
+constexpr QColor Cross{110, 127, 151};
 
-constexpr QColor kHighlightBar{74, 143, 227, 26};
-constexpr QColor kPreviewFill{212, 242, 255};
-constexpr QColor kPreviewFrame{51, 89, 176};
-constexpr QColor kPreviewTool{74, 143, 227};
-constexpr QColor kWaveMarked{51, 89, 176};
-constexpr QColor kWaveEmpty{240, 245, 255};
+constexpr QColor HighlightBar{74, 143, 227, 26};
+constexpr QColor PreviewFill{212, 242, 255};
+constexpr QColor PreviewFrame{51, 89, 176};
+constexpr QColor PreviewTool{74, 143, 227};
+constexpr QColor WaveMarked{51, 89, 176};
+constexpr QColor WaveEmpty{240, 245, 255};
 
-constexpr QColor kStrip{235, 237, 247};
-constexpr QColor kStripSolved{249, 250, 253};
-constexpr QColor kStripHighlighted{203, 226, 254};
-constexpr QColor kStripWave{191, 207, 255};
-constexpr QColor kClueSolved{173, 182, 194};
+constexpr QColor Strip{235, 237, 247};
+constexpr QColor StripSolved{249, 250, 253};
+constexpr QColor StripHighlighted{203, 226, 254};
+constexpr QColor StripWave{191, 207, 255};
+constexpr QColor ClueSolved{173, 182, 194};
 
 inline QColor Blend(const QColor& from, const QColor& to, double t) {
     const auto mix = [t](int a, int b) { return qRound(a + (b - a) * t); };

@@ -6,11 +6,11 @@ using namespace BoardColors;
 
 namespace {
 
-constexpr double kWaveStep = 0.0231; // from one cell to the next
-constexpr double kWaveRise = 0.0525;
-constexpr double kWaveEbb = 0.21;
-constexpr double kDigitTime = 0.6;
-constexpr double kRevealCellTime = 0.3;
+constexpr double WaveStep = 0.0231; // from one cell to the next
+constexpr double WaveRise = 0.0525;
+constexpr double WaveEbb = 0.21;
+constexpr double DigitTime = 0.6;
+constexpr double RevealCellTime = 0.3;
 
 } // namespace
 
@@ -18,12 +18,12 @@ void BoardEffects::StartWave(const CrossColumn& line, int from) {
     const auto onLine = [&](const LineEffect& effect) { return effect.IsOn(line); };
     std::erase_if(_waves, onLine);
     std::erase_if(_digits, onLine);
-    const double crest = std::max(line.Size() - from, from) * kWaveStep + kWaveRise / 2;
-    _waves.push_back({line.IsRow(), line.Coord(), from, _now, crest + kWaveEbb});
+    const double crest = std::max(line.Size() - from, from) * WaveStep + WaveRise / 2;
+    _waves.push_back({line.IsRow(), line.Coord(), from, _now, crest + WaveEbb});
 }
 
 void BoardEffects::StartDigit(const CrossColumn& line, int number) {
-    _digits.push_back({line.IsRow(), line.Coord(), number, _now, kDigitTime});
+    _digits.push_back({line.IsRow(), line.Coord(), number, _now, DigitTime});
 }
 
 void BoardEffects::StartReveal(const QImage& picture, QPoint from) {
@@ -41,7 +41,7 @@ bool BoardEffects::MovesCells() const {
     if (!_waves.empty() || _mistake) return true;
     if (!_reveal) return false;
     const QSize size = _reveal->picture.size();
-    return _now < _reveal->start + double(std::max(size.width(), size.height())) / size.width() + kRevealCellTime;
+    return _now < _reveal->start + double(std::max(size.width(), size.height())) / size.width() + RevealCellTime;
 }
 
 bool BoardEffects::Moves(const CrossColumn& line) const {
@@ -54,7 +54,7 @@ const BoardEffects::LineEffect* BoardEffects::WaveOn(const CrossColumn& line) co
 }
 
 double BoardEffects::Ebb(const LineEffect& wave) const {
-    return Phase(_now, wave.start + wave.duration - kWaveEbb, kWaveEbb, QEasingCurve::InSine);
+    return Phase(_now, wave.start + wave.duration - WaveEbb, WaveEbb, QEasingCurve::InSine);
 }
 
 CellLook BoardEffects::LookOf(const Board& board, QPoint at) const {
@@ -68,8 +68,8 @@ CellLook BoardEffects::LookOf(const Board& board, QPoint at) const {
     for (const LineEffect& wave : _waves) {
         if (wave.coord != (wave.isRow ? at.y() : at.x())) continue;
         const int distance = std::abs((wave.isRow ? at.x() : at.y()) - wave.index);
-        const double rise = Phase(_now, wave.start + distance * kWaveStep, kWaveRise, QEasingCurve::OutSine);
-        look.fill = Blend(look.fill, cell.IsMarked() ? kWaveMarked : kWaveEmpty, rise * (1 - Ebb(wave)));
+        const double rise = Phase(_now, wave.start + distance * WaveStep, WaveRise, QEasingCurve::OutSine);
+        look.fill = Blend(look.fill, cell.IsMarked() ? WaveMarked : WaveEmpty, rise * (1 - Ebb(wave)));
     }
     return look;
 }
@@ -77,7 +77,7 @@ CellLook BoardEffects::LookOf(const Board& board, QPoint at) const {
 CellLook BoardEffects::Revealed(CellLook look, QPoint at) const {
     const QPoint offset = at - _reveal->from;
     const double delay = double(std::max(std::abs(offset.x()), std::abs(offset.y()))) / _reveal->picture.width();
-    const double progress = Phase(_now, _reveal->start + delay, kRevealCellTime, QEasingCurve::InSine);
+    const double progress = Phase(_now, _reveal->start + delay, RevealCellTime, QEasingCurve::InSine);
     const QColor target = _reveal->picture.pixel(at);
     return {.fill = Blend(look.fill, target, progress),
             .frame = Blend(look.frame, target, progress),
@@ -85,20 +85,20 @@ CellLook BoardEffects::Revealed(CellLook look, QPoint at) const {
 }
 
 QColor BoardEffects::StripColor(const CrossColumn& line) const {
-    if (!line.IsComplete()) return kStrip;
+    if (!line.IsComplete()) return Strip;
     const LineEffect* wave = WaveOn(line);
-    if (!wave) return kStripSolved;
-    const QColor lit = Blend(kStrip, kStripWave, Phase(_now, wave->start, wave->duration - kWaveEbb));
-    return Blend(lit, kStripSolved, Ebb(*wave));
+    if (!wave) return StripSolved;
+    const QColor lit = Blend(Strip, StripWave, Phase(_now, wave->start, wave->duration - WaveEbb));
+    return Blend(lit, StripSolved, Ebb(*wave));
 }
 
 QColor BoardEffects::DigitColor(const CrossColumn& line, int number) const {
-    if (!line.Indicators()[number].marked) return kInk;
-    if (const LineEffect* wave = WaveOn(line)) return Blend(kInk, kClueSolved, Ebb(*wave));
+    if (!line.Indicators()[number].marked) return Ink;
+    if (const LineEffect* wave = WaveOn(line)) return Blend(Ink, ClueSolved, Ebb(*wave));
     for (const LineEffect& digit : _digits) {
         if (!digit.IsOn(line) || digit.index != number) continue;
-        const QColor lit = Blend(kInk, kAccent, Phase(_now, digit.start, 0.15));
-        return Blend(lit, kClueSolved, Phase(_now, digit.start + 0.3, kDigitTime - 0.3));
+        const QColor lit = Blend(Ink, Accent, Phase(_now, digit.start, 0.15));
+        return Blend(lit, ClueSolved, Phase(_now, digit.start + 0.3, DigitTime - 0.3));
     }
-    return kClueSolved;
+    return ClueSolved;
 }

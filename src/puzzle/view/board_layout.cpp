@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr double kStripPadding = 0.25;
+constexpr double StripPadding = 0.25;
 // Even short clues get a strip that reads as one.
-constexpr double kShortestStrip = 3.4;
+constexpr double ShortestStrip = 3.4;
 
 // Small cells get numbers as large as fit; large cells leave more of the room to the board.
 int FontSizeFor(int cell, int largestFont) {
@@ -22,15 +22,15 @@ double ClueSlot(const CrossColumn& line, const CrossColumn::IndicatorState& numb
 }
 
 double ClueLength(const CrossColumn& line) {
-    double length = kStripPadding;
+    double length = StripPadding;
     for (const auto& number : line.Indicators()) length += ClueSlot(line, number);
     return length;
 }
 
 BoardLayout BoardLayout::Fit(const Board& board, QSize space, int largestFont) {
     if (board.Size().isEmpty()) return {};
-    double longestRow = kShortestStrip;
-    double longestColumn = kShortestStrip;
+    double longestRow = ShortestStrip;
+    double longestColumn = ShortestStrip;
     for (const CrossColumn& line : board.Columns()) {
         double& longest = line.IsRow() ? longestRow : longestColumn;
         longest = std::max(longest, ClueLength(line));

@@ -9,14 +9,14 @@ CellLook CellLook::Filled(const QColor& color) {
 }
 
 CellLook CellLook::Of(CellState state, Color32 color, bool isMulticolor) {
-    if (state == CellState::Marked) return Filled(isMulticolor ? color.ToQColor() : kInk);
-    return state == CellState::Crossed ? CellLook{.cross = kCross} : CellLook{};
+    if (state == CellState::Marked) return Filled(isMulticolor ? color.ToQColor() : Ink);
+    return state == CellState::Crossed ? CellLook{.cross = Cross} : CellLook{};
 }
 
 CellLook CellLook::Preview(CellState state) {
-    return {.fill = state == CellState::Marked ? kPreviewTool : kPreviewFill,
-            .frame = kPreviewFrame,
-            .cross = WithAlpha(kPreviewTool, state == CellState::Crossed ? 1 : 0),
+    return {.fill = state == CellState::Marked ? PreviewTool : PreviewFill,
+            .frame = PreviewFrame,
+            .cross = WithAlpha(PreviewTool, state == CellState::Crossed ? 1 : 0),
             .outlined = true};
 }
 

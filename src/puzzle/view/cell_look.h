@@ -8,9 +8,9 @@
 
 // How one cell is drawn at one moment. Effects change a cell's look, never its state.
 struct CellLook {
-    QColor fill = BoardColors::kPaper;
-    QColor frame = BoardColors::kGridLine;
-    QColor cross = BoardColors::WithAlpha(BoardColors::kCross, 0);
+    QColor fill = BoardColors::Paper;
+    QColor frame = BoardColors::GridLine;
+    QColor cross = BoardColors::WithAlpha(BoardColors::Cross, 0);
     double scale = 1;
     // The frame goes all round the cell, over its neighbours' grid lines.
     bool outlined = false;

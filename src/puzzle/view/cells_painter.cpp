@@ -4,7 +4,7 @@ using namespace BoardColors;
 
 namespace {
 
-constexpr int kIndexStep = 5;
+constexpr int IndexStep = 5;
 
 QRectF Scaled(const QRectF& rect, double scale) {
     QRectF scaled({}, rect.size() * scale);
@@ -53,7 +53,7 @@ private:
     void PaintBorder() {
         const double frame = _scene.layout.frame;
         _painter.setPen(
-            QPen(_scene.viewport.IsZoomed() ? kAccent : kDivider, 2 * frame, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            QPen(_scene.viewport.IsZoomed() ? Accent : Divider, 2 * frame, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         _painter.drawRect(QRectF(_view));
     }
 
@@ -85,7 +85,7 @@ private:
             _cross.fill(Qt::transparent);
             QPainter stamp(&_cross);
             stamp.setRenderHint(QPainter::Antialiasing);
-            PaintCross(stamp, _cross.rect(), kCross);
+            PaintCross(stamp, _cross.rect(), Cross);
         }
         _painter.setOpacity(opacity);
         _painter.drawImage(cell.x() + (cell.width() - _cross.width()) / 2,
@@ -106,9 +106,9 @@ private:
         const QSize size = _scene.board.Size();
         const int width = _scene.layout.frame;
         for (const int x : Dividers(size, size.width()))
-            _painter.fillRect(_scene.Corner({x, 0}).x() - width / 2, 0, width, _view.height(), kDivider);
+            _painter.fillRect(_scene.Corner({x, 0}).x() - width / 2, 0, width, _view.height(), Divider);
         for (const int y : Dividers(size, size.height()))
-            _painter.fillRect(0, _scene.Corner({0, y}).y() - width / 2, _view.width(), width, kDivider);
+            _painter.fillRect(0, _scene.Corner({0, y}).y() - width / 2, _view.width(), width, Divider);
     }
 
     // A zoomed board hides its edges, so every fifth line says which one it is.
@@ -118,13 +118,13 @@ private:
         _painter.setFont(font);
         for (const CrossColumn& line : _scene.board.Columns()) {
             const int number = line.Coord() + 1;
-            if (number % kIndexStep != 0 || number >= line.Size()) continue;
+            if (number % IndexStep != 0 || number >= line.Size()) continue;
             const QPoint corner = _scene.Corner({number, number}) - QPoint(1, 1) * _scene.layout.frame;
             QRect label(0, 0, font.pixelSize() * 3 / 2, font.pixelSize() * 5 / 4);
             label.moveBottomRight(line.IsRow() ? QPoint(_view.right(), corner.y())
                                                : QPoint(corner.x(), _view.bottom()));
-            _painter.fillRect(label, WithAlpha(kPaper, 0.8));
-            _painter.setPen(kAccent);
+            _painter.fillRect(label, WithAlpha(Paper, 0.8));
+            _painter.setPen(Accent);
             _painter.drawText(label, Qt::AlignCenter, QString::number(number));
         }
     }
@@ -133,18 +133,18 @@ private:
         const BoardHighlight& highlight = _scene.highlight;
         const QSize size = _scene.board.Size();
         if (highlight.lines.x() >= 0)
-            _painter.fillRect(_scene.RectOf(QRect(highlight.lines.x(), 0, 1, size.height())), kHighlightBar);
+            _painter.fillRect(_scene.RectOf(QRect(highlight.lines.x(), 0, 1, size.height())), HighlightBar);
         if (highlight.lines.y() >= 0)
-            _painter.fillRect(_scene.RectOf(QRect(0, highlight.lines.y(), size.width(), 1)), kHighlightBar);
+            _painter.fillRect(_scene.RectOf(QRect(0, highlight.lines.y(), size.width(), 1)), HighlightBar);
         if (highlight.region.isEmpty()) return;
 
         const QRectF region = _scene.RectOf(highlight.region).adjusted(_line, _line, 0, 0);
         const double frame = _scene.layout.frame;
         const double grow = frame * (0.5 + 2 * highlight.emphasis);
-        _painter.setPen(QPen(kAccent, frame * 1.5));
+        _painter.setPen(QPen(Accent, frame * 1.5));
         _painter.drawRoundedRect(region.adjusted(-grow, -grow, grow, grow), frame, frame);
-        if (highlight.markSign > 0) _painter.fillRect(Scaled(region, 0.45 * highlight.markSign), kPreviewTool);
-        if (highlight.crossSign > 0) PaintCross(_painter, Scaled(region, 0.9 * highlight.crossSign), kPreviewTool);
+        if (highlight.markSign > 0) _painter.fillRect(Scaled(region, 0.45 * highlight.markSign), PreviewTool);
+        if (highlight.crossSign > 0) PaintCross(_painter, Scaled(region, 0.9 * highlight.crossSign), PreviewTool);
     }
 
     QPainter& _painter;
@@ -161,7 +161,7 @@ void PaintCells(QPainter& painter, const BoardScene& scene) {
 }
 
 QRect MistakeMarkerRect(const BoardScene& scene) {
-    const int reach = qCeil(MarkerUnitRadius(scene) * MistakeEffect::kLargestDiameter);
+    const int reach = qCeil(MarkerUnitRadius(scene) * MistakeEffect::LargestDiameter);
     const QRect cell = scene.RectOf(scene.effects.Mistake()->at);
     return cell.marginsAdded(QMargins(1, 1, 1, 1) * (reach - cell.width() / 2));
 }
@@ -174,9 +174,9 @@ void PaintMistakeMarker(QPainter& painter, const BoardScene& scene) {
     const MistakeEffect::Circle ring = mistake->Ring(scene.effects.MistakeTime());
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(WithAlpha(kError, flash.opacity));
+    painter.setBrush(WithAlpha(Error, flash.opacity));
     painter.drawEllipse(centre, flash.diameter * radius, flash.diameter * radius);
-    painter.setPen(QPen(WithAlpha(kError, ring.opacity), 2 * scene.layout.frame));
+    painter.setPen(QPen(WithAlpha(Error, ring.opacity), 2 * scene.layout.frame));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, ring.diameter * radius, ring.diameter * radius);
 }

@@ -4,11 +4,11 @@ using namespace BoardColors;
 
 namespace {
 
-constexpr double kSolvedTileOpacity = 0.3;
+constexpr double SolvedTileOpacity = 0.3;
 // White digits cannot be read on a tile that is lighter than this.
-constexpr int kLightestGrayUnderWhite = 172;
+constexpr int LightestGrayUnderWhite = 172;
 // In font sizes.
-constexpr double kThickestTile = 1.5;
+constexpr double ThickestTile = 1.5;
 
 class CluePainter {
 public:
@@ -30,11 +30,11 @@ public:
     void Paint() {
         const QPoint lit = _scene.highlight.lines;
         const bool isLit = _line.Coord() == (_line.IsRow() ? lit.y() : lit.x());
-        PaintRounded(_strip, isLit ? kStripHighlighted : _scene.effects.StripColor(_line));
+        PaintRounded(_strip, isLit ? StripHighlighted : _scene.effects.StripColor(_line));
 
         // The numbers stand against the board, so they are placed from the last to the first.
         const int thickness = _line.IsRow() ? _strip.height() : _strip.width();
-        const int inset = std::max(0, thickness - qRound(kThickestTile * _fontSize)) / 2;
+        const int inset = std::max(0, thickness - qRound(ThickestTile * _fontSize)) / 2;
         double end = Depth() - std::min(inset, _fontSize / 5);
         for (int k = int(_line.Indicators().size()) - 1; k >= 0; --k) {
             const double start = end - ClueSlot(_line, _line.Indicators()[k]) * _fontSize;
@@ -60,9 +60,9 @@ private:
         const CrossColumn::IndicatorState& number = _line.Indicators()[k];
         if (_scene.board.IsMulticolor()) {
             const QColor tile = number.color.ToQColor();
-            const double opacity = number.marked ? kSolvedTileOpacity : 1;
+            const double opacity = number.marked ? SolvedTileOpacity : 1;
             PaintRounded(slot, WithAlpha(tile, opacity));
-            _painter.setPen(qGray(tile.rgb()) > kLightestGrayUnderWhite ? WithAlpha(kInk, opacity) : kPaper);
+            _painter.setPen(qGray(tile.rgb()) > LightestGrayUnderWhite ? WithAlpha(Ink, opacity) : Paper);
         } else {
             _painter.setPen(_scene.effects.DigitColor(_line, k));
         }

@@ -8,7 +8,7 @@
 namespace {
 
 // From one heart to the next, in heights.
-constexpr double kPitch = 1.12;
+constexpr double Pitch = 1.12;
 
 } // namespace
 
@@ -70,7 +70,7 @@ void HeartsRow::Arrange() {
     double end = 0;
     for (size_t i = 0; i < _hearts.size(); ++i) {
         _hearts[i]->setSize({height(), height()});
-        _hearts[i]->setX(double(i) * kPitch * height());
+        _hearts[i]->setX(double(i) * Pitch * height());
         end = _hearts[i]->x() + height();
     }
     setImplicitWidth(end);

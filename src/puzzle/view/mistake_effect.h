@@ -13,9 +13,9 @@ struct MistakeEffect {
         double diameter = 0;
         double opacity = 0;
     };
-    static constexpr double kLargestDiameter = 5.6;
+    static constexpr double LargestDiameter = 5.6;
     // A lost heart first shows the refused move for this long.
-    static constexpr double kRefusedTime = 0.2;
+    static constexpr double RefusedTime = 0.2;
 
     Kind kind;
     QPoint at;

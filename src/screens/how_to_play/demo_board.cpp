@@ -22,9 +22,9 @@ void DemoBoard::componentComplete() {
 }
 
 QColor DemoBoard::ColorOf(const QString& letter) {
-    if (letter == "r") return BoardColors::kError;
+    if (letter == "r") return BoardColors::Error;
     if (letter == "g") return {0x2DB67C};
-    return letter == "y" ? QColor(0xFFC933) : BoardColors::kAccent;
+    return letter == "y" ? QColor(0xFFC933) : BoardColors::Accent;
 }
 
 void DemoBoard::Reset() {
@@ -60,9 +60,9 @@ QRectF DemoBoard::RectOf(const QRect& cells) const {
 }
 
 void DemoBoard::Paint(QPainter& painter) {
-    painter.fillRect(boundingRect(), BoardColors::kPaper);
-    painter.fillRect(RectOf(_highlight), BoardColors::kPreviewFill);
-    painter.setPen(QPen(BoardColors::kGridLine, 3));
+    painter.fillRect(boundingRect(), BoardColors::Paper);
+    painter.fillRect(RectOf(_highlight), BoardColors::PreviewFill);
+    painter.setPen(QPen(BoardColors::GridLine, 3));
     for (int line = 1; line < Side(); ++line) {
         const double at = line * CellSize();
         painter.drawLines({QLineF(at, 0, at, height()), QLineF(0, at, width(), at)});
@@ -73,7 +73,7 @@ void DemoBoard::Paint(QPainter& painter) {
         PaintClues(painter, {0, line}, {1, 0});
         PaintClues(painter, {line, 0}, {0, 1});
     }
-    painter.setPen(QPen(BoardColors::kInk, 5));
+    painter.setPen(QPen(BoardColors::Ink, 5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(boundingRect(), 4, 4);
 }
@@ -86,7 +86,7 @@ void DemoBoard::PaintCell(QPainter& painter, QPoint cell) const {
     QRectF mark(0, 0, side, side);
     mark.moveCenter(RectOf({cell, cell}).center());
     if (letter == '.')
-        Svg::Draw(painter, mark, "icons/cross", BoardColors::kCross);
+        Svg::Draw(painter, mark, "icons/cross", BoardColors::Cross);
     else
         painter.fillRect(mark, ColorOf(letter));
 }
@@ -97,7 +97,7 @@ void DemoBoard::PaintClues(QPainter& painter, QPoint first, QPoint step) const {
     const QPointF outwards = -QPointF(step) * CellSize();
     const QRectF strip = cell.translated(outwards * 1.05) | cell.translated(outwards * ClueRoom);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(line == _highlight ? BoardColors::kStripHighlighted : BoardColors::kPaper);
+    painter.setBrush(line == _highlight ? BoardColors::StripHighlighted : BoardColors::Paper);
     painter.drawRoundedRect(strip.adjusted(4, 4, -4, -4), 12, 12);
 
     QFont font("Inter", -1, QFont::Bold);

@@ -15,8 +15,8 @@ using FeatureExtensions::Enabled;
 
 namespace {
 
-constexpr int kPermissionMayBeAsked = 1;
-constexpr int kPermissionGranted = 2;
+constexpr int PermissionMayBeAsked = 1;
+constexpr int PermissionGranted = 2;
 
 void Fire(const QString& event, const EventContext& link = {}) {
     Marketing::Instance().FireAutoEvent(event, link);
@@ -137,8 +137,8 @@ void MenuSettings::OnClickNewMessages() {
 
 void MenuSettings::OpenWithPermission(const std::function<void()>& action) {
     const int state = CorvUtilsAndroid::GetStoragePermissionState();
-    if (state >= kPermissionGranted) return action();
-    AndroidStoragePermission::CreateAndShow(state == kPermissionMayBeAsked, action);
+    if (state >= PermissionGranted) return action();
+    AndroidStoragePermission::CreateAndShow(state == PermissionMayBeAsked, action);
 }
 
 void MenuSettings::OnClickTerms() {
