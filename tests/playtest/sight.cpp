@@ -100,6 +100,11 @@ Sight Sight::Take() {
     return sight;
 }
 
+Canvas* Sight::TopCanvas() {
+    const auto canvases = Canvases();
+    return canvases.empty() ? nullptr : canvases.back();
+}
+
 const SeenItem* Sight::Find(const QString& nameOrKey) const {
     const auto found = std::ranges::find_if(
         items, [&](const SeenItem& item) { return item.name == nameOrKey || item.key == nameOrKey; });

@@ -9,6 +9,8 @@
 #include "base/json.h"
 #include "playtest/seen_board.h"
 
+class Canvas;
+
 // A text or a control that can be seen. Rectangles are in window pixels.
 struct SeenItem {
     QRectF rect;
@@ -24,6 +26,8 @@ struct SeenItem {
 // What a player sees at one moment.
 struct Sight {
     static Sight Take();
+    // The frontmost screen, or null.
+    static Canvas* TopCanvas();
 
     // The first item with this control name or translation key, or null.
     const SeenItem* Find(const QString& nameOrKey) const;

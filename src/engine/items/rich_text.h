@@ -38,6 +38,8 @@ public:
 
     int LineCount() const { return _block ? _block->LineCount() : 0; }
     double ContentWidth() const { return _content.width(); }
+    // Where the lines lie in the item.
+    QRectF ContentRect() const { return _content; }
     // Even at its smallest the text runs outside the item or has too many lines.
     bool Overflows() const { return _block && !Fits(*_block, height()); }
 
