@@ -46,6 +46,29 @@ TEST_F(Analytics, AGameIsReportedFromItsStartToItsMilestones) {
     EXPECT_THAT(counts, ElementsAre(1, 1, 1, 0));
 }
 
+TEST_F(Analytics, TheControlsAndPopupsGiveTheirBuildersWhatTheyNeed) {
+    OpenLevel(game, 20);
+    BoardPlayer player(game);
+    player.TapCell(player.EmptyCells().front());
+    game.Press("colour", 1);
+    game.Press("mode");
+    EXPECT_TRUE(Last("g_color_switch", {"color"}).startsWith("RGBA("));
+    EXPECT_EQ(Last("g_gamescreen_miscolor_2sec", {"attempt", "controls"}), "1 (none)");
+    EXPECT_EQ(Last("g_gamescreen_misklick_2sec", {"controls", "zoom_mode"}), "toggle off");
+
+    game.Wait(2);
+    for (const char* button : {"zoom_in", "zoom_out"}) game.Press(button);
+    EXPECT_EQ(Last("g_zoom_use_minus", {"drag_used"}), "0");
+
+    player.MakeMistake();
+    player.MakeMistake();
+    game.Await("No Lives");
+    game.Press("rewarded");
+    game.Wait(4);
+    EXPECT_EQ(Last("g_outoflives", {"popup_count", "getmorelives_enabled"}), "1 enabled");
+    EXPECT_EQ(Last("g_outoflives_action_getlives", {"live", "livetype"}), "1 rewarded");
+}
+
 TEST_F(Analytics, SomeEventsGoOutUnderAnotherNameOrNotAtAll) {
     game.Wait(3);
     hub.FireAutoEvent("opt_off", {.text = "zoom"});

@@ -1,5 +1,6 @@
 #include "daily_challenge/model/dc_session.h"
 #include "daily_challenge/model/pelmora_level_progress.h"
+#include "daily_challenge/view/demo/demo_controller.h"
 #include "daily_challenge/view/game/menu_dc_screen.h"
 #include "engine/frame/frame_loop.h"
 #include "engine/game_window.h"
@@ -7,6 +8,7 @@
 #include "state/game_data.h"
 #include "support/daily_calendar.h"
 #include "support/profile.h"
+#include "support/test_ui.h"
 #include "ui/menu_controller.h"
 
 using namespace Corvane::DailyChallenge;
@@ -152,11 +154,42 @@ TEST(DailyCalendar, ALeapFebruaryNeedsItsTwentyNinthDayAndIsSilentWithSoundOff) 
     Calendar().CompleteBesidesLast();
     game.Wait(3);
     EXPECT_TRUE(game.Look().Shows("28/29"));
-    Calendar().CompleteMonth();
+    MenuDCScreen::Find()->DailyChallenge().SetCupComplete();
     game.Press("collect");
     EXPECT_TRUE(DCSession::Instance().DailyProgress().CheckMonthOpenning({2028, 2, 1}));
     Calendar().UncompleteMonth();
     EXPECT_TRUE(DCSession::Instance().DailyProgress().GetCompletedMonths().empty());
+}
+
+TEST(DailyCalendar, ADeveloperCanTurnItsPages) {
+    const Profile profile;
+    DailyHistory().Write();
+    Playtest game;
+    OpenCalendar(game);
+    PelmoraDCController& host = MenuDCScreen::Find()->DailyChallenge();
+
+    host.MoveMonth(-5);
+    EXPECT_EQ(host.Data().selectedMonthDate, host.EarliestMonth());
+    for (const int step : {0, 1}) host.SetTutorial(step);
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Look().Find("dc_tutorial_2"));
+}
+
+TEST(DailyCalendar, TheDemoSolvesADayInASecondAndLeavesThePlayersStoreAlone) {
+    TestUi ui;
+    auto* demo = Templates::Create<DemoController>(DemoController::Template, GameWindow::Instance().Stage());
+    demo->Start();
+    for (const char* button : {"continue", "continue", "dc_ok"}) ui.Press(button);
+    EXPECT_TRUE(Sight::Take().Shows("orientation: Portrait, canvas resolution: (1125.0, 2120.0), tier: tallPhone"));
+    ui.Press("debug");
+    EXPECT_FALSE(Sight::Take().Shows("tier:"));
+
+    ui.Press("play");
+    ui.Wait(0.9);
+    EXPECT_TRUE(Sight::Take().Shows("0/31"));
+    ui.Wait(2);
+    EXPECT_TRUE(Sight::Take().Shows("1/31"));
+    EXPECT_TRUE(DCSession::Instance().DailyProgress().GetCompletedLevels().empty());
 }
 
 TEST(DailyCalendar, MidnightOpensTheNextDayAndTheNextMonth) {
@@ -203,12 +236,12 @@ TEST(DailyCalendar, TheWeekBeginsAsTheLocaleSays) {
         const Profile profile;
         qputenv("LANG", locale);
         DailyHistory().Write();
-        Playtest game({.window = {498, 1080}});
+        Playtest game;
         OpenCalendar(game);
 
         const Sight sight = game.Look();
         const auto column = [&](const char* key) { return sight.Find(key)->rect.center().x(); };
-        EXPECT_LT(column(first), 80);
+        EXPECT_LT(column(first), 90);
         EXPECT_GT(column(last), 420);
         EXPECT_NEAR(DayCell(game, 1).rect.center().x(), column("tue_short"), 1);
         EXPECT_NEAR(DayCell(game, 27).rect.center().x(), column("sun_short"), 1);

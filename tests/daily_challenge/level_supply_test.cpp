@@ -16,6 +16,9 @@ TEST(DailyBenchmark, RecentCompletionsChooseTheBenchmark) {
     const Profile profile;
     Playtest game;
     ReachStartScreen(game);
+    DCBenchmarkProvider incomplete({.benchmarks = {{"dc_easy", {1}}}});
+    EXPECT_EQ(incomplete.GetBenchmark(std::vector{0, 0, 5}).Name, "dc_easy");
+
     const std::pair<std::vector<int>, QString> cases[] = {
         {{}, "dc_unknown"},  {{1, 1}, "dc_unknown"},     {{0, 3}, "dc_medium"},           {{2, 5, 1}, "dc_medium"},
         {{5, 3}, "dc_easy"}, {{10, 9, 8, 7}, "dc_hard"}, {{0, 0, 0, 0, 0, 4}, "dc_hard"}, {{5, 4}, "dc_medium"}};

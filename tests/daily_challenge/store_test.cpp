@@ -87,6 +87,7 @@ TEST(DailyProgress, ASavedDayIsStartedAndASolvedOneStaysComplete) {
     EXPECT_TRUE(day.IsComplete() && !day.IsStarted());
     day.SaveLevelProgress("board", 0.5);
     EXPECT_TRUE(day.IsComplete());
+    EXPECT_EQ(day.ToString(), "50%");
     day.ResetCurrentProgress(true);
     EXPECT_TRUE(!day.IsComplete() && day.ProgressData().isEmpty());
 }
@@ -171,13 +172,31 @@ TEST_F(DailyStore, AnalyticsDescribesADayInTheDevicesNumbers) {
 }
 
 TEST_F(DailyStore, EveryScreenFindsItsTier) {
-    const std::tuple<QSizeF, bool, QString> screens[] = {
-        {{1080, 2340}, false, "iphoneSafeArea"},         {{1080, 1920}, false, "iphone"},
-        {{1536, 2048}, false, "ipadSafeArea"},           {{2048, 1536}, true, "ipadSafeAreaLandscape"},
-        {{1600, 2560}, true, "androidLongTab"},          {{1600, 2560}, false, "iphone"},
-        {{2560, 1600}, true, "androidLongTabLandscape"}, {{1920, 1080}, false, "iphone"}};
+    const std::tuple<QSizeF, bool, QString> screens[] = {{{1080, 2340}, false, "tallPhone"},
+                                                         {{1080, 1920}, false, "iphone"},
+                                                         {{1536, 2048}, false, "ipadSafeArea"},
+                                                         {{2048, 1536}, true, "ipadSafeAreaLandscape"},
+                                                         {{1600, 2560}, true, "androidLongTab"},
+                                                         {{1600, 2560}, false, "iphone"},
+                                                         {{2560, 1600}, true, "androidLongTabLandscape"},
+                                                         {{1920, 1080}, false, "iphone"}};
     for (const auto& [size, tablet, id] : screens)
         EXPECT_EQ(DetectTier(config.tiers, ScreenShape::Of(size, tablet)).id, id);
+}
+
+TEST(DailyTiers, OnlyShortOnesHideTheWeekdays) {
+    const std::tuple<QString, QSizeF, bool> cases[] = {{"iphone", {1080, 1920}, false},
+                                                       {"iphoneSafeArea", {1080, 2160}, false},
+                                                       {"iphoneSafeArea", {1080, 2340}, true},
+                                                       {"tallPhone", {1080, 2160}, true},
+                                                       {"androidLongTabLandscape", {2560, 1600}, false}};
+    for (const auto& [id, size, shown] : cases) EXPECT_EQ(CanvasTier{.id = id}.ShowsWeekdays(size), shown);
+}
+
+TEST_F(DailyStore, TheConfiguredRemindersAreFoundByTheirId) {
+    ASSERT_TRUE(config.notificationScheduler.GetNotification("new_day"));
+    EXPECT_THAT(config.notificationScheduler.GetNotification("new_day")->timeSecs, testing::ElementsAre(86400));
+    EXPECT_FALSE(config.notificationScheduler.GetNotification("other"));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(DailyTexts, AnExactCodeWinsOverAPrefixAndGapsFallBackToTheDefault) {
 TEST(DailyTexts, EveryConfiguredLanguageIsPackaged) {
     const DailyConfig config = DailyConfig::Load("dailyConfig_MC");
     const LocalizationFileDataProvider files(config.localizationFiles);
-    for (const LanguageFile& file : config.localizationFiles) {
+    for (const LanguageFile& file : files.GetLanguagesList()) {
         EXPECT_NE(files.GetLocalization(file.LanguageCode).value("month_12"), "") << file.File.toStdString();
     }
     EXPECT_EQ(files.ParseLanguageCode("zhtwzhhkzhmozhhanttwzhhanthk"), "zhtw");

@@ -21,6 +21,11 @@ struct ScreenShape {
 // One of the shapes that the calendar is authored for.
 struct CanvasTier {
     bool Check(const ScreenShape& screen) const;
+    // Some tiers are too short for the row of weekday names.
+    bool ShowsWeekdays(QSizeF screen) const;
+    double DayScale() const;
+    // The tier leaves room for a notch and a home bar.
+    bool ExpectsNotch() const { return id == "iphoneSafeArea"; }
 
     QString id;
     ScreenShape shape;

@@ -47,6 +47,10 @@ DailyConfig DailyConfig::Load(const QString& name) {
         config.tutorPages.push_back({page.at("picture").get<QString>(), ColorAt(page, "color")});
     }
     config.dailyColorScheme = ReadColorScheme(json.at("colorScheme"));
+    for (const Json& entry : json.at("notifications")) {
+        config.notificationScheduler.notifications.push_back(
+            {entry.at("_id").get<QString>(), entry.at("_timeSecs").get<std::vector<int>>()});
+    }
 
     const Json& texts = json.at("localization");
     config.localizationControllerSettings = {texts.at("defaultLanguageCode").get<QString>(),

@@ -10,6 +10,7 @@
 #include "daily_challenge/model/canvas_tier.h"
 #include "daily_challenge/model/dc_benchmark_provider.h"
 #include "daily_challenge/model/localization_controller.h"
+#include "daily_challenge/model/notification_scheduler.h"
 
 namespace Corvane::DailyChallenge {
 
@@ -39,6 +40,7 @@ struct DailyConfig {
     std::optional<DateTime> staticEarliestDate;
     std::vector<TutorContentPage> tutorPages;
     DailyColorScheme dailyColorScheme;
+    NotificationScheduler notificationScheduler;
     LocalizationControllerSettings localizationControllerSettings;
     std::vector<LanguageFile> localizationFiles;
     DCBenchmarkProvider::Values benchmarks;

@@ -34,4 +34,9 @@ public:
 using LevelInfoPtr = std::shared_ptr<IDailyLevelInfo>;
 using LevelProgressPtr = std::shared_ptr<IDailyLevelProgress>;
 
+// The day is under way or has been solved.
+inline bool IsBegun(const LevelProgressPtr& progress) {
+    return progress && (progress->IsStarted() || progress->IsComplete());
+}
+
 } // namespace Corvane::DailyChallenge

@@ -2,8 +2,10 @@
 
 #include <numeric>
 
+#include "base/format.h"
 #include "daily_challenge/model/stored_text.h"
 #include "experiments/pelmora_config_controller.h"
+#include "log/d.h"
 #include "store/prefs.h"
 
 namespace Corvane::DailyChallenge {
@@ -39,14 +41,19 @@ DCBenchmarkProvider::DCBenchmarkProvider(Values authored) : _values(std::move(au
 }
 
 DCBenchmark DCBenchmarkProvider::GetBenchmark(std::span<const int> counts) {
-    if (!std::exchange(_gotConfig, true)) GetConfigValues();
-    if (std::reduce(counts.begin(), counts.end()) < MinCompleted) return _values.unknown;
+    if (!_gotConfig) GetConfigValues();
+    if (_values.benchmarks.empty() || std::reduce(counts.begin(), counts.end()) < MinCompleted) return _values.unknown;
     return _values.benchmarks[std::min(GetMainDifficulty(counts), _values.benchmarks.size() - 1)];
 }
 
 void DCBenchmarkProvider::GetConfigValues() {
+    if (_values.benchmarks.size() < BenchmarkNames.size()) {
+        return D::LogError(D::Tag::Config, Format("Error occured while getting config: {0}. \n{1}",
+                                                  "Too few benchmarks", "DCBenchmarkProvider.GetConfigValues ()"));
+    }
+    _gotConfig = true;
     for (size_t i = 0; i < BenchmarkNames.size(); ++i) {
-        _values.benchmarks.at(i) = Refreshed(BenchmarkNames[i], _values.benchmarks.at(i));
+        _values.benchmarks[i] = Refreshed(BenchmarkNames[i], _values.benchmarks[i]);
     }
     _values.treshold = PelmoraConfigController::GetConfigValue<float>(BenchmarkTresholdName, _values.treshold);
     _values.unknown = Refreshed(UnknownBenchmarkName, _values.unknown);

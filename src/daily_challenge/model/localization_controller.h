@@ -29,6 +29,7 @@ public:
     QString ParseLanguageCode(const QString& code) const;
     // Empty when no file suits or it cannot be read.
     LocalizationData GetLocalization(const QString& code) const;
+    const std::vector<LanguageFile>& GetLanguagesList() const { return _files; }
 
 private:
     const LanguageFile* Match(const QString& code) const;

@@ -1,5 +1,7 @@
 #include "daily_challenge/model/pelmora_level_progress.h"
 
+#include "base/format.h"
+
 namespace Corvane::DailyChallenge {
 
 std::shared_ptr<PelmoraLevelProgress> PelmoraLevelProgress::FromJson(const Json& json) {
@@ -17,6 +19,10 @@ Json PelmoraLevelProgress::ToJson() const {
     json["IsStarted"] = IsStarted();
     json["ProgressData"] = _progressData.isEmpty() ? Json() : Json(_progressData);
     return json;
+}
+
+QString PelmoraLevelProgress::ToString() const {
+    return Format("{0:F0}%", _progress * 100);
 }
 
 void PelmoraLevelProgress::ResetCurrentProgress(bool resetCompletion) {

@@ -13,6 +13,8 @@ public:
     explicit PelmoraLevelProgress(float progress = 0) : _progress(progress) {}
     static std::shared_ptr<PelmoraLevelProgress> FromJson(const Json& json);
     Json ToJson() const override;
+    // "50%".
+    QString ToString() const;
 
     bool IsComplete() const override { return _complete || _progress >= 1; }
     bool IsStarted() const override { return _progress > 0; }

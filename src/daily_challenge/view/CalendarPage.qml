@@ -14,7 +14,7 @@ Item {
             mainRect: showcase
 
             Above { tier: "iphone"; sheetHeight: 1160 }
-            Above { tier: "iphoneSafeArea"; sheetHeight: 1330 }
+            Above { tier: "tallPhone"; sheetHeight: 1330 }
             Above { tier: "ipadSafeArea"; sheetHeight: 1400 }
             Above { tier: "androidLongTab"; sheetHeight: 1440 }
             Beside { tier: "ipadSafeAreaLandscape"; from: 0; to: 0.42 }
@@ -24,7 +24,7 @@ Item {
             mainRect: sheet
 
             Sheet { tier: "iphone"; size: Qt.size(1040, 1160); lift: 30 }
-            Sheet { tier: "iphoneSafeArea"; size: Qt.size(1040, 1330); lift: 96 }
+            Sheet { tier: "tallPhone"; size: Qt.size(1040, 1330); lift: 46 }
             Sheet { tier: "ipadSafeArea"; size: Qt.size(1300, 1400); lift: 48 }
             Sheet { tier: "androidLongTab"; size: Qt.size(1260, 1440); lift: 48 }
             Beside { tier: "ipadSafeAreaLandscape"; from: 0.42; to: 1; sizeDelta: Qt.size(-160, -160) }

@@ -10,6 +10,12 @@ void DCView::Init(const DCData& data, MasterController& master) {
     _tiers = data.dailyConfig.tiers;
     _master = &master;
     AutoDetectTier();
+    TurnDebug(true);
+}
+
+void DCView::TurnDebug(bool on) {
+    _isDebugOn = on && _isDebugMode;
+    emit debugChanged();
 }
 
 void DCView::AutoDetectTier() {
@@ -27,6 +33,7 @@ void DCView::AutoDetectTier() {
 
 void DCView::Describe(const ScreenShape& shape) {
     const QSizeF resolution = _curTier->referenceResolution;
+    _isTall = shape.safeArea;
     _debugText =
         Format("Device type: {0}, safeAreea: {1}, orientation: {2}, canvas resolution: {3}, tier: {4}",
                shape.isTablet ? "Tablet" : "Smartphone", shape.safeArea, shape.isLandscape ? "Landscape" : "Portrait",
@@ -34,13 +41,13 @@ void DCView::Describe(const ScreenShape& shape) {
     emit debugChanged();
 }
 
-// A tall phone's layout leaves room for a notch and a home bar, and takes it back on a screen that has none.
+// The room that a tier leaves for a notch and a home bar is taken back on a screen that has none.
 void DCView::FitMainTransform() {
     constexpr double Room = 50;
-    const bool isTall = _curTier->id == "iphoneSafeArea";
+    const bool hasRoom = _curTier->ExpectsNotch();
     const QRectF safeArea = CorvaneUtils::GetSafeArea();
-    const double below = isTall && safeArea.y() <= 0 ? Room : 0;
-    const double above = isTall && safeArea.y() + safeArea.height() <= 0 ? Room : 0;
+    const double below = hasRoom && safeArea.y() <= 0 ? Room : 0;
+    const double above = hasRoom && safeArea.y() + safeArea.height() <= 0 ? Room : 0;
     _mainTransform->SetSizeDelta({0, below + above});
     _mainTransform->SetAnchoredPosition({0, (above - below) / 2});
 }

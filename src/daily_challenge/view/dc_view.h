@@ -12,6 +12,8 @@ class DCView : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(AnchoredItem* mainTransform MEMBER _mainTransform)
     Q_PROPERTY(bool isDebugMode MEMBER _isDebugMode NOTIFY debugChanged)
+    Q_PROPERTY(bool isDebugOn MEMBER _isDebugOn NOTIFY debugChanged)
+    Q_PROPERTY(bool isTall MEMBER _isTall NOTIFY debugChanged)
     Q_PROPERTY(QString debugText MEMBER _debugText NOTIFY debugChanged)
     Q_PROPERTY(QQmlListProperty<RectByTier> rectsForUpdating READ RectsForUpdating)
 
@@ -22,6 +24,8 @@ public:
     // Call whenever the screen changes its size.
     void AutoDetectTier();
     const CanvasTier& CurrentTier() const { return *_curTier; }
+    // Shows or hides the description of the screen; only in debug mode.
+    Q_INVOKABLE void TurnDebug(bool on);
 
 signals:
     void debugChanged();
@@ -34,6 +38,8 @@ private:
     AnchoredItem* _mainTransform = nullptr;
     QList<RectByTier*> _rectsForUpdating;
     bool _isDebugMode = false;
+    bool _isDebugOn = false;
+    bool _isTall = false;
     QString _debugText;
 
     std::span<const CanvasTier> _tiers;

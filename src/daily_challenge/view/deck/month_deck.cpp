@@ -1,7 +1,7 @@
 #include "daily_challenge/view/deck/month_deck.h"
 
 #include "engine/frame/clock.h"
-#include "log/d.h"
+#include "log/engine_log.h"
 
 namespace Corvane::DailyChallenge {
 
@@ -36,7 +36,7 @@ void MonthDeck::FillDeck(DateTime firstDate, DateTime preferred) {
         _linkedMonths.push_back(_calendarMonths[i]);
     }
     MonthController* restored = PageOf(preferred);
-    if (restored) D::Log(D::Tag::Modules, "[DAILY]Restore current month");
+    if (restored) EngineLog::Info("[DAILY]Restore current month");
     SetSelectedMonth(restored ? *restored : *_linkedMonths.back());
     _scroller.InstantMove(&SelectedMonth());
     _scroller.Switch(_linkedMonths.size() > 1);

@@ -23,10 +23,6 @@ QString GameLanguage() {
     return id.trimmed().isEmpty() ? LocalizationManager::CurrentLocalizationKey() : id;
 }
 
-bool IsBegun(const LevelProgressPtr& progress) {
-    return progress && (progress->IsStarted() || progress->IsComplete());
-}
-
 } // namespace
 
 PelmoraDCController::PelmoraDCController(DCController& dcController, MenuScreen& menuScreen)

@@ -21,12 +21,18 @@ public:
 
     DCController& DcController() const { return _dcController; }
     DCData& Data() { return _dcData; }
+    DateTime EarliestMonth() const { return _dcData.EarliestMonthDate(); }
     // Opens the calendar, unless it is open.
     void Activate();
     // The banner's action: today's game starts or continues without a question.
     void RunLevelForToday(bool isContinue);
     // The win screen has revealed the picture in `frame`.
     void OnWinAnimationComplete(const QQuickItem* frame);
+
+    // For developers.
+    void MoveMonth(int step) { _dcController.MoveMonth(step); }
+    void SetTutorial(int step) { _dcController.PerformTutorAction(step); }
+    void SetCupComplete() { _dcController.CompleteMonth(true); }
 
     // The game in hand was started from the start screen's banner.
     bool FromStartScreenPanel = false;

@@ -21,11 +21,8 @@ void CalendarController::Init(DCData& data, MasterController& master) {
 }
 
 void CalendarController::ApplyTier(const CanvasTier& tier, QSizeF screen) {
-    const bool tooShort = tier.id == "iphone" || tier.id == "androidLongTabLandscape" ||
-                          (tier.id == "iphoneSafeArea" && screen.width() / screen.height() > 0.48);
-    _daysNames->setVisible(!tooShort);
-    const double scale = tier.id == "ipadSafeArea" ? 1.05 : tier.id == "ipadSafeAreaLandscape" ? 0.9 : 1;
-    for (CalendarDay* cell : _daysArray) cell->setScale(scale);
+    _daysNames->setVisible(tier.ShowsWeekdays(screen));
+    for (CalendarDay* cell : _daysArray) cell->setScale(tier.DayScale());
 }
 
 void CalendarController::Calculate(const MonthData& month) {
@@ -34,9 +31,8 @@ void CalendarController::Calculate(const MonthData& month) {
         // A cell beyond the month's last week goes on counting, and so hides like any day of another month.
         const DateTime day = i < days.size() ? days[i] : days.front().AddDays(static_cast<double>(i));
         const LevelProgressPtr progress = _dcData->dailyProgress.GetLevelProgress(day);
-        const bool begun = progress && (progress->IsStarted() || progress->IsComplete());
         _daysArray[i]->Init(_dcData->dailyConfig, day, month.FirstDate(),
-                            begun ? _dcData->AssignLevelIfEmpty(day) : nullptr, progress);
+                            IsBegun(progress) ? _dcData->AssignLevelIfEmpty(day) : nullptr, progress);
     }
 }
 

@@ -35,18 +35,25 @@ void RewardController::ShowNext(double delay) {
     if (_rewardedList.empty()) return;
     _lastTrophyDate = _rewardedList.front();
     _rewardedList.pop_front();
-    UpdateView(*_lastTrophyDate);
+    UpdateView();
     setVisible(true);
     _animator->PlayAfter(delay, "Show");
     _masterController->soundController->PlayTrophy(delay + 1);
 }
 
-void RewardController::UpdateView(DateTime month) {
-    _txtBody->SetKey("dc_complete_reward", _dcData->MonthAndYear(month));
-    for (RawImage* image : {_imgTrophy, _imgTrophyLocked}) {
-        _masterController->textureProvider.GetCupSprite(_dcData->Month(month).CupIndex(), image == _imgTrophy,
-                                                        [image](const QImage& cup) { image->SetTexture(cup); });
-    }
+void RewardController::UpdateView() {
+    _txtBody->SetKey("dc_complete_reward", _dcData->MonthAndYear(*_lastTrophyDate));
+    LockkCup(1);
+    ShowCup(_imgTrophyLocked, false);
+}
+
+void RewardController::LockkCup(int value) {
+    if (IsPresenting()) ShowCup(_imgTrophy, value != 0);
+}
+
+void RewardController::ShowCup(RawImage* image, bool won) {
+    _masterController->textureProvider.GetCupSprite(_dcData->Month(*_lastTrophyDate).CupIndex(), won,
+                                                    [image](const QImage& cup) { image->SetTexture(cup); });
 }
 
 } // namespace Corvane::DailyChallenge

@@ -34,12 +34,15 @@ public:
     Q_INVOKABLE void CollectReward();
     Q_INVOKABLE void HideCalendar();
     Q_INVOKABLE void BurstSparkles(int count);
+    // Puts up the cup of the month on show: locked for 0, else won.
+    Q_INVOKABLE void LockkCup(int value);
 
     Signal<DateTime> OnMonthTrophyCollected;
 
 private:
     void ShowNext(double delay);
-    void UpdateView(DateTime month);
+    void UpdateView();
+    void ShowCup(RawImage* image, bool won);
 
     LocalizedTextField* _txtBody = nullptr;
     RawImage* _imgTrophy = nullptr;
