@@ -46,6 +46,10 @@ QString LocalizationManager::GetTranslationForContent(const QString& key) {
     return GetTranslation(key);
 }
 
+QString LocalizationManager::GetShortDate(DateTime day) {
+    return Format(GetTranslation("dc_short_date"), day.Day(), GetTranslation(Format("dc_month_{0}", day.Month())));
+}
+
 QString LocalizationManager::GetTagsProcessed(QString text) {
     return text.replace("<o>", "<color=#FE995C>")
         .replace("</o>", "</color>")

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "base/date_time.h"
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "localization/csv_localisation_provider.h"
@@ -34,6 +35,8 @@ public:
     static bool HasTranslation(const QString& key);
     // The name of a picture. One that has none of its own borrows that of the same subject at another size.
     static QString GetTranslationForContent(const QString& key);
+    // "Dec 26", in the order of the current language.
+    static QString GetShortDate(DateTime day);
     // Turns the translators' <o> and <g> into orange and green.
     static QString GetTagsProcessed(QString text);
     // Gives a label that is set in a base font the current language's stand-in for it.

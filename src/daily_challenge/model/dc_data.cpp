@@ -64,7 +64,7 @@ QString DCData::MonthName(DateTime anyDay) const {
 }
 
 QString DCData::MonthAndYear(DateTime anyDay) const {
-    return Format("{0} {1}", MonthName(anyDay), anyDay.Year());
+    return Format(GetValueByKey("month_and_year"), MonthName(anyDay), anyDay.Year());
 }
 
 bool DCData::IsOnOffer(DateTime day) const {

@@ -9,7 +9,6 @@ void SeasonalEventStartText::componentComplete() {
     if (!event) return;
 
     const QString words = LocalizationManager::GetTranslation(_textKey);
-    const DateTime start = event->StartDate();
-    const QString month = LocalizationManager::GetTranslation("dc_month_" + QString::number(start.Month()));
-    SetText((_upperCase ? words.toUpper() : words) + (_newLine ? '\n' : ' ') + Format("{0} {1}", month, start.Day()));
+    const QString start = LocalizationManager::GetShortDate(event->StartDate());
+    SetText((_upperCase ? words.toUpper() : words) + (_newLine ? '\n' : ' ') + start);
 }

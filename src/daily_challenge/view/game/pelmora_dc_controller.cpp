@@ -1,6 +1,5 @@
 #include "daily_challenge/view/game/pelmora_dc_controller.h"
 
-#include "base/format.h"
 #include "daily_challenge/model/dc_level_provider.h"
 #include "daily_challenge/view/game/daily_data.h"
 #include "localization/localization_manager.h"
@@ -55,7 +54,7 @@ PelmoraDCController::~PelmoraDCController() {
 }
 
 QString PelmoraDCController::GetDateString(DateTime day) {
-    return Format("{0} {1}", LocalizationManager::GetTranslation(Format("dc_month_{0}", day.Month())), day.Day());
+    return LocalizationManager::GetShortDate(day);
 }
 
 void PelmoraDCController::Activate() {

@@ -24,8 +24,8 @@ void WinController::Show(LevelProgressPtr progress, const LevelInfoPtr& levelInf
                          std::function<QPointF()> target) {
     _progress = std::move(progress);
     _date = date;
-    _txtComplete->SetKey("dc_complete_no_reward",
-                         Format("{0} {1}  {2}", date.Day(), _dcData->MonthName(date), date.Year()));
+    _txtComplete->SetKey("dc_complete_no_reward", Format(_dcData->GetValueByKey("full_date"), date.Day(),
+                                                         _dcData->MonthName(date), date.Year()));
     if (const QImage icon = levelInfo ? levelInfo->GetLevelIcon() : QImage(); !icon.isNull())
         _winObject->SetTexture(icon);
     setVisible(true);
