@@ -20,6 +20,23 @@ QByteArray Gif(int loops, const QByteArray& size = "01000100") {
            QByteArray::fromHex("0301 0" + QByteArray::number(loops) + "00 00" + frame("44") + frame("4c") + "3b");
 }
 
+TEST(RawImage, FitsItsTextureOrShowsTheMiddleOfIt) {
+    QImage flag(400, 200, QImage::Format_RGB32);
+    flag.fill(Qt::red);
+    QPainter(&flag).fillRect(100, 0, 200, 200, Qt::blue);
+
+    TestUi ui;
+    const auto leftAndTop = [&](const QByteArray& envelop) {
+        auto* image = ui.Show<RawImage>("RawImage { width: 600; height: 600; envelop: " + envelop + " }");
+        image->SetTexture(flag);
+        const QImage shot = ui.Screenshot();
+        const auto at = [&](QPointF point) { return shot.pixelColor(image->mapToScene(point).toPoint()).name(); };
+        return QStringList{at({20, 300}), at({300, 20})};
+    };
+    EXPECT_THAT(leftAndTop("false"), testing::ElementsAre("#ff0000", "#ffffff"));
+    EXPECT_THAT(leftAndTop("true"), testing::ElementsAre("#0000ff", "#0000ff"));
+}
+
 TEST(AnimatedGifImage, PlaysAsOftenAsTheGifSays) {
     TestUi ui;
     auto* player = ui.Show<AnimatedGifImage>("AnimatedGifImage {}");

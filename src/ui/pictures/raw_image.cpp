@@ -11,7 +11,8 @@ void RawImage::SetTexture(const QImage& texture) {
 
 void RawImage::Paint(QPainter& painter) {
     if (_texture.isNull()) return;
-    QRectF target(QPointF(), QSizeF(_texture.size()).scaled(size(), Qt::KeepAspectRatio));
+    const Qt::AspectRatioMode fit = _envelop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    QRectF target(QPointF(), QSizeF(_texture.size()).scaled(size(), fit));
     target.moveCenter({width() / 2, height() / 2});
     // A painter only samples, which frays the edges of a picture that is much reduced.
     const QSize pixels = (target.size() * PixelScale()).toSize().expandedTo({1, 1});
@@ -26,5 +27,6 @@ void RawImage::Paint(QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth());
     painter.setPen(Qt::NoPen);
     painter.setBrush(brush);
-    painter.drawRoundedRect(target.adjusted(inset, inset, -inset, -inset), _radius, _radius);
+    painter.drawRoundedRect(target.intersected(boundingRect()).adjusted(inset, inset, -inset, -inset), _radius,
+                            _radius);
 }

@@ -10,6 +10,8 @@ class RawImage : public PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double radius MEMBER _radius)
+    // The image covers the whole item instead, cropped equally on both sides.
+    Q_PROPERTY(bool envelop MEMBER _envelop)
 
 public:
     explicit RawImage(QQuickItem* parent = nullptr);
@@ -23,4 +25,5 @@ protected:
 private:
     QImage _texture;
     double _radius = 0;
+    bool _envelop = false;
 };

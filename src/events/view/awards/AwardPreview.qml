@@ -28,7 +28,7 @@ PictureFrame {
         anchors.margins: preview.width * (border.source ? 0.05 : 0.12)
 
         RawImage { id: still; anchors.fill: parent; smooth: true }
-        AnimatedGifImage { id: gif; anchors.fill: parent; smooth: true; visible: false }
+        AnimatedGifImage { id: gif; anchors.fill: parent; smooth: true; envelop: true; visible: false }
     }
     SvgImage { id: border; anchors.fill: parent }
     Label { id: label }

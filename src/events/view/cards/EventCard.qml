@@ -35,7 +35,7 @@ EventGrid {
             visible: grid.status !== EventGrid.Closed
 
             SvgImage { id: picture; anchors.fill: parent }
-            AnimatedGifImage { id: gif; anchors.fill: parent; visible: false; smooth: true }
+            AnimatedGifImage { id: gif; anchors.fill: parent; visible: false; smooth: true; envelop: true }
             Item { id: tiles; anchors.fill: parent }
         }
         RoundedRect {
