@@ -100,6 +100,23 @@ TEST_P(EventLooks, MapAndItsMedals) {
     EXPECT_TRUE(trail.ContentIsCompleted());
 }
 
+TEST_P(EventLooks, TheNextLevelIsInViewInEveryLandOfEveryMap) {
+    for (const auto& [date, levels] : {std::pair{DateTime(2027, 1, 20), 25}, {DateTime(2027, 3, 1), 50}}) {
+        ui.reset();
+        LiveSeasonalEventPassport& trail = Start(date);
+        ASSERT_EQ(trail.GetLevelsCountInContainer(0), levels);
+        trail.SetTutorialShown(true);
+        for (const int medal : {0, 1, 2}) SeasonalEventManager::Instance().SolveContainer(trail, medal);
+        for (int passed = 4; passed < levels; passed += 5) {
+            SolveLevels(trail, 0, passed);
+            ui->menu.OpenMenu("Map Screen", true);
+            ui->Inspect(Format("trail {0} at {1:00}", levels, passed));
+            EXPECT_TRUE(Sight::Take().Shows(QString::number(passed + 1))) << passed;
+            ui->menu.CloseCurrentScreen(true);
+        }
+    }
+}
+
 TEST_P(EventLooks, TheBannerAnnouncesCountsDownAndCongratulates) {
     Start({2026, 1, 1});
     FeatureConfig::Instance().SetState(Feature::UniversalEvents, FeatureState::AlwaysDisabled);

@@ -4,6 +4,11 @@ import Pelmora.Events
 import Pelmora.Ui
 
 MenuAwards {
+    id: root
+
+    // On a tablet the words are drawn larger.
+    readonly property real zoom: Device.tablet ? 1.3 : 1
+
     disableElementUnderIt: true
     grid: cells
     emptyContentIndicator: empty
@@ -18,7 +23,7 @@ MenuAwards {
 
         objectName: "award"
         width: (cells.width + cells.spacing) / cells.columns - cells.spacing
-        height: width + 130
+        height: width + 130 * root.zoom
         scale: pressed ? 0.96 : 1
 
         Card {
@@ -39,9 +44,10 @@ MenuAwards {
             x: 12
             y: art.y + art.height + 8
             width: parent.width - 2 * x
-            height: 80
+            height: 80 * root.zoom
             key: cell.titleKey
             color: Theme.ink
+            pixelSize: Theme.captionSize * root.zoom
             minimumPixelSize: 24
             weight: Font.DemiBold
         }
@@ -50,7 +56,7 @@ MenuAwards {
             anchors.bottomMargin: 22
             width: parent.width
             text: cell.date
-            pixelSize: 32
+            pixelSize: 32 * root.zoom
         }
     }
 
@@ -79,7 +85,7 @@ MenuAwards {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -Theme.topBarHeight
             width: Theme.buttonWidth
-            scale: Device.tablet ? 1.3 : 1
+            scale: root.zoom
             spacing: Theme.gapSmall
 
             MedalsPage { width: parent.width }

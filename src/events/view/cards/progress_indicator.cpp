@@ -5,7 +5,7 @@ namespace {
 constexpr QColor DefaultProgress{74, 144, 226};
 constexpr QColor DefaultTrack{255, 255, 255};
 constexpr QColor SelectedProgress{255, 255, 255};
-constexpr QColor SelectedTrack{195, 203, 213, 130};
+constexpr QColor SelectedTrack{195, 203, 213};
 
 } // namespace
 

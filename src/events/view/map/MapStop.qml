@@ -12,9 +12,12 @@ EventMapCell {
     width: 176
     height: width
 
-    // Towards the middle of the map, where there is room on every device.
+    // Clear of the road: on the outer side, or within the bend where a phone has no room outside.
     Card {
-        x: stop.x + stop.width / 2 > 0 ? -width - 40 : stop.width + 40
+        readonly property real fromMiddle: stop.x + stop.width / 2
+        readonly property bool outside: Math.abs(fromMiddle) < 200
+
+        x: (fromMiddle > 0) === outside ? stop.width + 40 : -width - 40
         y: -70
         width: 210
         height: width
