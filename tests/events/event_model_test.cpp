@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 #include "engine/items/svg_image.h"
 #include "events/model/event_level_info.h"
+#include "events/model/obsolete_seasonal_event_passport.h"
 #include "events/model/seasonal_event_manager.h"
 #include "picture/picture_data.h"
 #include "playtest/player.h"
@@ -147,6 +148,16 @@ TEST_F(EventModel, StartAndObsoleteEvents) {
     EXPECT_EQ(catalog.Events[0]->GetFinalImage(0), "a");
     EXPECT_EQ(catalog.Events[0]->GetFinalImage(1), "");
     EXPECT_EQ(log.Count("Couldn't find the card."), 1);
+}
+
+TEST_F(EventModel, ACopyOfAnotherKindSharesTheProgressOfItsSource) {
+    SeasonalEventPassport& event = Dated({{"prefix", "frost"}});
+    const auto retired = BaseSeasonalEventPassport::CopyBase<ObsoleteSeasonalEventPassport>(event, event.Cards());
+    EXPECT_EQ(retired->TitleKeyAw(), "liveops_awards_events_frost");
+    EXPECT_FALSE(retired->Progress().HasProgress());
+    Manager().SolveContainer(event, 0);
+    EXPECT_TRUE(retired->GetContainerIsSolved(0));
+    EXPECT_FALSE(Manager().AchieveSeasonalAward(*retired, 0));
 }
 
 TEST_F(EventModel, TheReminderIsDueOnceADayAndOnboardingGoesStepByStep) {

@@ -1,4 +1,5 @@
 #include "events/model/seasonal_event_manager.h"
+#include "events/view/menu_event_base.h"
 #include "events/view/seasonal_event_banner.h"
 #include "state/game_data.h"
 #include "support/board_player.h"
@@ -230,6 +231,37 @@ TEST_F(EventPlay, AMissingLevelKeepsThePlayerOnTheMapWhichClosesWithItsOwnEvent)
     game->Wait(1);
     game->Press("banner_event");
     game->Await("Map Screen");
+}
+
+TEST_F(EventPlay, TheDefaultLevelStartsAtOnceAndItsScreenSpeaksOnlyAfterwards) {
+    Install(OnATrail);
+    LiveSeasonalEventPassport& trail = *SeasonalEventManager::Instance().CurrentEvent();
+    MenuEventBase::StartDefaultLevel(trail);
+    game->Wait(2);
+    EXPECT_THAT(game->Look().screens, testing::Contains("Map Screen"));
+    EXPECT_TRUE(GameData::Instance().IsSeasonalEvent());
+    BoardPlayer(*game).MarkSome(3);
+    EXPECT_GT(trail.Progress().GetLevelProgress({0, 0}), 0);
+    EXPECT_FALSE(trail.TutorialShown());
+
+    game->Back();
+    game->Await("Custom Popup");
+    EXPECT_TRUE(Sees("liveops_map_tutorial_path"));
+}
+
+TEST_F(EventPlay, AScreenOpenedOnAnEndedEventClosesAtOnce) {
+    Install(InWinter);
+    EnterEvent("Event Screen");
+    game->Press("back");
+    game->Press("awards");
+    game->Await("Awards");
+    game->SetDate({2027, 1, 12});
+    MenuController::Instance().OpenMenu("Event Screen");
+    game->Wait(0.1);
+    EXPECT_EQ(game->Look().Top(), "Awards");
+    game->Wait(1);
+    EXPECT_TRUE(game->Look().input && Sees("awards_empty_title"));
+    EXPECT_EQ(MenuController::AllScreens().size(), 2);
 }
 
 TEST_F(EventPlay, TheBannerFollowsFromOneTrailToTheNext) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 #include "events/model/pelmora_savegames.h"
@@ -11,6 +13,16 @@ public:
     virtual ~BaseSeasonalEventPassport() = default;
     BaseSeasonalEventPassport(const BaseSeasonalEventPassport&) = delete;
     BaseSeasonalEventPassport& operator=(const BaseSeasonalEventPassport&) = delete;
+
+    // A passport of another kind for the same event: it has the source's id and prefix and shares its progress. `rest`
+    // is what that kind is made from besides the id and the prefix.
+    template <class Kind, class... Rest>
+    static std::unique_ptr<Kind> CopyBase(const BaseSeasonalEventPassport& source, Rest&&... rest) {
+        auto copy = std::make_unique<Kind>(source._eventId, source._localizationPrefix, std::forward<Rest>(rest)...);
+        copy->_progressKey = source._progressKey;
+        copy->_progress = source._progress;
+        return copy;
+    }
 
     const QString& EventId() const { return _eventId; }
     // Names everything that is stored for this event.
@@ -24,11 +36,11 @@ public:
     // The path of a GIF file; empty when the container has none.
     virtual QString GetGifAnimation(int index) const = 0;
 
-    PelmoraSavegames& Progress() { return _progress; }
-    const PelmoraSavegames& Progress() const { return _progress; }
+    PelmoraSavegames& Progress() { return *_progress; }
+    const PelmoraSavegames& Progress() const { return *_progress; }
     bool GetContainerIsSolved(int index) const {
         // Hundreds of events are asked this at every start; those never played must not each leave a record behind.
-        return _progress.IsStored() && _progress.GetLevelProgress(PelmoraSavegames::ContainerRecord(index)) >= 1;
+        return _progress->IsStored() && _progress->GetLevelProgress(PelmoraSavegames::ContainerRecord(index)) >= 1;
     }
 
 protected:
@@ -43,5 +55,5 @@ private:
     QString _eventId;
     QString _progressKey;
     QString _localizationPrefix;
-    PelmoraSavegames _progress{_progressKey};
+    std::shared_ptr<PelmoraSavegames> _progress = std::make_shared<PelmoraSavegames>(_progressKey);
 };

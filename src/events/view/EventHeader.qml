@@ -13,7 +13,7 @@ TopBar {
     iconColor: Theme.inkInverse
     title.pixelSize: Theme.titleSize
     title.weight: Font.Bold
-    onBackClicked: screen.HandleBackButton()
+    onBackClicked: screen.CloseMenu()
 
     IconButton {
         objectName: "help"

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double PauseAfterWinPopup = 0.3;
+constexpr char SilentParam[] = "Silent";
 
 } // namespace
 
@@ -22,6 +23,22 @@ MenuEventBase::~MenuEventBase() {
     if (!_eventData) return;
     _eventData->OnBoardingStep(-1);
     _eventData->OnFreeBoardingStep(-1);
+}
+
+void MenuEventBase::StartDefaultLevel(const LiveSeasonalEventPassport& passport) {
+    MenuController& menu = MenuController::Instance();
+    menu.ParamToOpenScreen = SilentParam;
+    auto* screen = qobject_cast<MenuEventBase*>(menu.SilentOpenScreen(passport.EventScreenName()));
+    menu.ParamToOpenScreen.clear();
+    if (!screen || !screen->_eventData) return;
+
+    Marketing::Instance().SetScreenFromForced("Main Menu");
+    screen->StartLevel({0, 0}, false);
+    Marketing::Instance().SetScreenFromForced({});
+}
+
+bool MenuEventBase::IsSilent() {
+    return MenuController::Instance().ParamToOpenScreen == SilentParam;
 }
 
 void MenuEventBase::OnCreated() {
@@ -45,15 +62,24 @@ void MenuEventBase::OnActivate() {
     if (!_eventData) return;
 
     RefreshContent();
+    if (IsSilent()) return;
     if (!_eventData->OnBoardingStep(3)) _eventData->OnBoardingStep(5);
     if (!_eventData->OnFreeBoardingStep(2)) _eventData->OnFreeBoardingStep(4);
-    if (_eventData->TutorialShown()) return;
-    const auto explain = [this] {
-        // A quick player may be elsewhere by now; the next activation asks again.
-        const bool onTop = MenuController::Instance().CurrentScreen() == this;
-        if (onTop && !_animationInProgress && !_eventData->TutorialShown()) OpenTutorial();
-    };
-    PostponeAction(explain, _eventData->PopupsDelay());
+    if (!_eventData->TutorialShown()) {
+        PostponeAction([this] { OpenTutorialIfDue(); }, _eventData->PopupsDelay());
+    } else if (IsInputEnabled()) {
+        // Not before the next frame: the controller is still in the middle of opening this screen.
+        PostponeAction([this] { CloseIfEventIsOver(); }, 0);
+    }
+}
+
+// A quick player may be elsewhere by now; the next activation asks again.
+void MenuEventBase::OpenTutorialIfDue() {
+    if (IsOnTop() && !_animationInProgress && !_eventData->TutorialShown()) OpenTutorial();
+}
+
+bool MenuEventBase::IsOnTop() const {
+    return MenuController::Instance().CurrentScreen() == this;
 }
 
 void MenuEventBase::OnAppear() {
@@ -70,14 +96,13 @@ void MenuEventBase::OnReturnToScreen() {
 
 void MenuEventBase::FinishCelebration() {
     _animationInProgress = false;
-    if (MenuController::Instance().CurrentScreen() != this) return;
+    if (!IsOnTop()) return;
     SetInputEnabled(true);
     if (!CloseIfEventIsOver()) OnCelebrationOver();
 }
 
 bool MenuEventBase::CloseIfEventIsOver() {
-    if (Marketing::Instance().DisableAllActivity() || _animationInProgress) return false;
-    if (MenuController::Instance().CurrentScreen() != this) return false;
+    if (Marketing::Instance().DisableAllActivity() || _animationInProgress || !IsOnTop()) return false;
     const bool goesOn = _eventData && SeasonalEventManager::Instance().HasEvent() &&
                         _eventData->State() != LiveSeasonalEventPassport::EventState::Expired;
     if (!goesOn) CloseMenu();

@@ -20,6 +20,9 @@ public:
     using MenuScreen::MenuScreen;
     ~MenuEventBase() override;
 
+    // Goes straight into the event's first level. Its screen waits, unseen, under the game.
+    static void StartDefaultLevel(const LiveSeasonalEventPassport& passport);
+
     Q_INVOKABLE void OpenTutorial();
     void OnReturnToScreen() override;
 
@@ -36,6 +39,8 @@ protected:
     void OnActivate() override;
     void OnAppear() override;
 
+    // The screen is being opened only to lie under a game: it explains and celebrates nothing yet.
+    static bool IsSilent();
     // A level that was opened before asks whether to go on or to restart.
     void PlayLevel(QPoint coord);
     void SolveCard(int container);
@@ -49,6 +54,8 @@ protected:
 
 private:
     void StartLevel(QPoint coord, bool restart);
+    bool IsOnTop() const;
+    void OpenTutorialIfDue();
     bool CloseIfEventIsOver();
     void FinishCelebration();
 

@@ -13,6 +13,11 @@ UniversalSeasonalEventPassport* MenuEventMap::UniversalData() const {
     return dynamic_cast<UniversalSeasonalEventPassport*>(_eventData);
 }
 
+void MenuEventMap::HandleBackButton() {
+    MenuController::PlayButtonSound();
+    MenuEventBase::HandleBackButton();
+}
+
 void MenuEventMap::RefreshContent() {
     if (!UniversalData()) return;
     if (!_mapInfo) LoadMap();
@@ -20,7 +25,7 @@ void MenuEventMap::RefreshContent() {
     _progressText = Format("{0}/{1}", GetActiveLevel(), LevelsCount());
     emit refreshed();
     ScrollToActiveLevel();
-    CheckMedals();
+    if (!IsSilent()) CheckMedals();
 }
 
 void MenuEventMap::LoadMap() {

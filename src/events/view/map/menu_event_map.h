@@ -16,6 +16,9 @@ class MenuEventMap : public MenuEventBase {
     // "4/25"
     Q_PROPERTY(QString progressText MEMBER _progressText NOTIFY refreshed)
 
+public:
+    void HandleBackButton() override;
+
 signals:
     void refreshed();
 
