@@ -79,6 +79,30 @@ void FramesDuringStrokes(benchmark::State& state) {
 }
 BENCHMARK(FramesDuringStrokes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// With zoom on, a tap is decided when the finger lifts and a resting finger after a tenth of a second, or six frames.
+void FramesUntilATouchIsDrawn(benchmark::State& state) {
+    const Profile profile;
+    Playtest game;
+    OpenLevel(game, 20);
+    BoardPlayer player(game);
+    const auto framesUntilDrawn = [&](bool lifts) {
+        const BoardPlayer::Mark mark = player.MissingMarks().front();
+        const QPointF centre = player.Board().Centre(mark.cell);
+        player.ChooseColour(mark.colour);
+        lifts ? game.Tap(centre) : game.Down(1, centre);
+        int frames = 1;
+        for (; frames < 60 && game.Screenshot().pixelColor(centre.toPoint()) != QColor("#" + mark.colour); ++frames)
+            game.Frame();
+        return frames;
+    };
+    for (auto _ : state) {
+        state.counters["after_lift"] = framesUntilDrawn(true);
+        state.counters["after_press"] = framesUntilDrawn(false);
+        game.Up(1);
+    }
+}
+BENCHMARK(FramesUntilATouchIsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void FramesDuringZoom(benchmark::State& state) {
     const Profile profile;
     Playtest game;

@@ -155,6 +155,13 @@ TEST(DailyCalendar, ALeapFebruaryNeedsItsTwentyNinthDayAndIsSilentWithSoundOff) 
     game.Wait(3);
     EXPECT_TRUE(game.Look().Shows("28/29"));
     MenuDCScreen::Find()->DailyChallenge().SetCupComplete();
+    game.Wait(3);
+    RewardController& popup = *Calendar().masterController->rewardedController;
+    const auto cup = [&](const char* name) { return popup.property(name).value<RawImage*>()->Texture(); };
+    ASSERT_TRUE(game.WaitForIo([&] { return !cup("imgTrophy").isNull() && !cup("imgTrophyLocked").isNull(); }));
+    EXPECT_NE(cup("imgTrophy"), cup("imgTrophyLocked"));
+    popup.LockkCup(0);
+    EXPECT_EQ(cup("imgTrophy"), cup("imgTrophyLocked"));
     game.Press("collect");
     EXPECT_TRUE(DCSession::Instance().DailyProgress().CheckMonthOpenning({2028, 2, 1}));
     Calendar().UncompleteMonth();
