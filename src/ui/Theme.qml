@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Pelmora.Ui
 
 // The look of the whole game. Lengths are in reference units: a phone is 1125 wide.
 QtObject {
@@ -51,6 +52,7 @@ QtObject {
     readonly property int tabBarHeight: 196
     readonly property int popupWidth: 980
     readonly property int columnWidth: 1500 // the widest that a list or text grows on a tablet
+    readonly property real tabletZoom: Device.tablet ? 1.3 : 1 // for controls and words that would look lost on a tablet
 
     readonly property int quick: 120 // milliseconds for a control to answer the finger
 }

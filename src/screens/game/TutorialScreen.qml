@@ -58,7 +58,7 @@ MenuGame {
                 y: Theme.gapSmall
                 width: Math.min(parent.width - 2 * Theme.margin, 1900)
                 height: Device.landscape ? 340 : 400
-                textScale: Device.tablet ? 1.3 : 1
+                textScale: Theme.tabletZoom
                 stepName: stepLabel
                 button: next
             }

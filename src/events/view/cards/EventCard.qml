@@ -74,7 +74,7 @@ EventGrid {
     }
     Item {
         y: card.y + card.height + 78 * scale
-        scale: Device.tablet ? 1.3 : 1
+        scale: Theme.tabletZoom
 
         Pill {
             anchors.centerIn: parent

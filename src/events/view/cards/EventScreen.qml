@@ -6,9 +6,7 @@ import Pelmora.Ui
 MenuEventScreen {
     id: root
 
-    // On a tablet the controls are drawn larger.
-    readonly property real zoom: Device.tablet ? 1.3 : 1
-    readonly property real cardSize: Math.min(Device.tablet ? 1450 : 960, room.height - 230 * zoom)
+    readonly property real cardSize: Math.min(Device.tablet ? 1450 : 960, room.height - 230 * Theme.tabletZoom)
 
     appearAnimation: MenuScreen.Slide
     disableElementUnderIt: true
@@ -21,7 +19,7 @@ MenuEventScreen {
     buttonPlay: play
     slideWidth: !Device.tablet ? cardSize + 48 : cardSize + 240
     cardTemplate: EventCard {
-        y: carousel.height / 2 - 60 * root.zoom
+        y: carousel.height / 2 - 60 * Theme.tabletZoom
         cardSize: root.cardSize
     }
 
@@ -32,14 +30,14 @@ MenuEventScreen {
             id: header
             screen: root
             width: parent.width / scale
-            scale: root.zoom
+            scale: Theme.tabletZoom
             transformOrigin: Item.TopLeft
         }
         ClockPill {
             id: clock
             anchors.horizontalCenter: parent.horizontalCenter
-            y: header.height * root.zoom
-            scale: root.zoom
+            y: header.height * Theme.tabletZoom
+            scale: Theme.tabletZoom
             ticking: true
         }
         Item {
@@ -57,9 +55,9 @@ MenuEventScreen {
         PageDots {
             id: dots
             anchors.bottom: play.top
-            anchors.bottomMargin: 60 * root.zoom
+            anchors.bottomMargin: 60 * Theme.tabletZoom
             width: parent.width
-            scale: root.zoom
+            scale: Theme.tabletZoom
             restColor: Theme.ground
         }
         PrimaryButton {
@@ -68,7 +66,7 @@ MenuEventScreen {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: parent.height * 0.05
-            scale: root.zoom
+            scale: Theme.tabletZoom
             onClicked: root.OnClickPlay()
         }
         Confetti { id: burst; anchors.fill: parent }

@@ -33,7 +33,7 @@ MenuEventMap {
 
         Item {
             width: parent.width / scale
-            scale: Device.tablet ? 1.3 : 1
+            scale: Theme.tabletZoom
             transformOrigin: Item.TopLeft
 
             Card {
