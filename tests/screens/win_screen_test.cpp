@@ -69,7 +69,7 @@ TEST_F(WinScreen, TheLevelsCoinsComeAtOnceAndAVideoAddsItsBonusOnTheWayToTheNext
     game->Wait(4);
     EXPECT_TRUE(game->Look().Shows("205"));
     EXPECT_TRUE(game->Look().Shows("1/5"));
-    EXPECT_TRUE(game->Look().Shows("Mushroom"));
+    EXPECT_TRUE(game->Look().Shows("Tulip"));
 
     game->Press("rewarded");
     game->Await("Advertisement");
