@@ -35,7 +35,7 @@ Tappable {
         anchors.centerIn: parent
         width: 68
         source: "icons/check"
-        color: Theme.inkInverse
+        color: 0.3 * toggle.tint.r + 0.59 * toggle.tint.g + 0.11 * toggle.tint.b > 0.65 ? Theme.ink : Theme.inkInverse
         opacity: toggle.swell
     }
 }

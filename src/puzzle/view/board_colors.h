@@ -24,6 +24,7 @@ constexpr QColor Strip{235, 237, 247};
 constexpr QColor StripSolved{249, 250, 253};
 constexpr QColor StripHighlighted{203, 226, 254};
 constexpr QColor StripWave{191, 207, 255};
+constexpr QColor DarkDigit{16, 24, 40};
 constexpr QColor ClueSolved{173, 182, 194};
 
 inline QColor Blend(const QColor& from, const QColor& to, double t) {

@@ -18,6 +18,8 @@ int FontSizeFor(int cell, int largestFont) {
 
 double ClueSlot(const CrossColumn& line, const CrossColumn::IndicatorState& number) {
     if (!line.IsRow()) return 1.32;
+    // A small board can spare the width for square tiles.
+    if (line.Size() <= 5) return 1.32;
     return number.digit < 10 ? 1.02 : 1.5;
 }
 

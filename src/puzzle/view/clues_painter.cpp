@@ -1,14 +1,22 @@
 #include "puzzle/view/clues_painter.h"
 
+#include <cmath>
+
 using namespace BoardColors;
 
 namespace {
 
 constexpr double SolvedTileOpacity = 0.3;
-// White digits cannot be read on a tile that is lighter than this.
-constexpr int LightestGrayUnderWhite = 172;
 // In font sizes.
 constexpr double ThickestTile = 1.5;
+
+// White, or near black on a light tile. Large digits can be read at a contrast of 3:1; small ones get all there is.
+QColor DigitColorOn(const QColor& tile, bool small) {
+    const auto linear = [](double channel) { return std::pow(channel, 2.2); };
+    const double luminance =
+        0.2126 * linear(tile.redF()) + 0.7152 * linear(tile.greenF()) + 0.0722 * linear(tile.blueF());
+    return luminance > (small ? 0.21 : 0.3) ? DarkDigit : Paper;
+}
 
 class CluePainter {
 public:
@@ -22,7 +30,7 @@ public:
 
         QFont font = painter.font();
         font.setPixelSize(_fontSize);
-        font.setWeight(QFont::DemiBold);
+        font.setWeight(scene.board.IsMulticolor() ? QFont::Bold : QFont::DemiBold);
         font.setLetterSpacing(QFont::PercentageSpacing, 94);
         painter.setFont(font);
     }
@@ -62,7 +70,7 @@ private:
             const QColor tile = number.color.ToQColor();
             const double opacity = number.marked ? SolvedTileOpacity : 1;
             PaintRounded(slot, WithAlpha(tile, opacity));
-            _painter.setPen(qGray(tile.rgb()) > LightestGrayUnderWhite ? WithAlpha(Ink, opacity) : Paper);
+            _painter.setPen(number.marked ? WithAlpha(DarkDigit, opacity) : DigitColorOn(tile, _line.Size() > 10));
         } else {
             _painter.setPen(_scene.effects.DigitColor(_line, k));
         }
