@@ -44,11 +44,14 @@ QtObject {
     readonly property int gapLarge: 72
     readonly property int margin: 48 // from the edge of the screen
 
+    // A tablet's units are small, so its bars and lists are enlarged.
+    readonly property real enlargement: Device.tablet ? 1.3 : 1
+
     readonly property int iconSize: 78
     readonly property int touchSize: 144
     readonly property int buttonWidth: 840
     readonly property int buttonHeight: 156
-    readonly property int topBarHeight: 180
+    readonly property int topBarHeight: Device.tablet ? 210 : 180
     readonly property int tabBarHeight: 196
     readonly property int popupWidth: 980
     readonly property int columnWidth: 1500 // the widest that a list or text grows on a tablet

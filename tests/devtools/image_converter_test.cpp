@@ -2,12 +2,11 @@
 
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
-#include "store/prefs.h"
-#include "support/test_engine.h"
+#include "support/test_bridges.h"
 
 TEST(ImageConverter, WritesTheCluesOfEveryPictureAndNamesTheUnreadableOnes) {
-    TestEngine engine;
-    const Prefs prefs(Paths::Data("settings.db"));
+    TestBridges engine;
+    engine.host.results["IsTablet"] = false;
     ASSERT_TRUE(Files::WriteAtomically(Paths::Data("broken.png"), "no picture"));
     QImage corner(2, 2, QImage::Format_RGB32);
     corner.fill(Qt::white);
@@ -34,5 +33,5 @@ TEST(ImageConverter, WritesTheCluesOfEveryPictureAndNamesTheUnreadableOnes) {
     EXPECT_EQ(Files::Read(Paths::Data("clues/a.corner.txt")), clues);
     EXPECT_EQ(Files::Read(Paths::Data("clues/_all_data.txt")), QByteArray("\n\na.corner.png\n\n" + clues + "\n"));
     EXPECT_EQ(converter->property("status").toString(), "Converted: 1\nFailed: broken.png");
-    EXPECT_EQ(prefs.GetString("ImageConverter_dst"), Paths::Data("clues"));
+    EXPECT_EQ(engine.prefs.GetString("ImageConverter_dst"), Paths::Data("clues"));
 }

@@ -137,12 +137,12 @@ TEST(Settings, TheCompactMenuClosesBeforeItActs) {
     Profile profile;
     Playtest game;
     SkipToLevel(game, 5);
-    game.Press("menu");
-    EXPECT_EQ(StackAfterBack(game), QStringList("Main Menu"));
+    PressAll(game, {"play", "menu"});
+    EXPECT_EQ(StackAfterBack(game), QStringList({"Main Menu", "Game"}));
     PressAll(game, {"menu", "settings_settings"});
     game.Await("Settings");
-    EXPECT_EQ(game.Look().screens, QStringList({"Main Menu", "Settings"}));
-    EXPECT_EQ(StackAfterBack(game), QStringList("Main Menu"));
+    EXPECT_EQ(game.Look().screens, QStringList({"Main Menu", "Game", "Settings"}));
+    EXPECT_EQ(StackAfterBack(game), QStringList({"Main Menu", "Game"}));
 }
 
 TEST(Settings, TheSecondPageFitsEveryDevice) {

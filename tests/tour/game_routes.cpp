@@ -28,6 +28,10 @@ void Routes::FirstGame(Tourist& tourist) {
     tourist.Stop();
     ReadSlides(tourist, "Cursor Info", "colours");
     tourist.Visit("Game", "first level");
+    tourist.Press({"menu"});
+    tourist.Visit("Settings Menu");
+    tourist.Press({"cancel"});
+    game.Await("Game");
 
     BoardPlayer player(game);
     player.MarkSome(4);
@@ -99,9 +103,7 @@ void Routes::Collection(Tourist& tourist) {
 void Routes::Settings(Tourist& tourist) {
     tourist.Arrive();
     Playtest& game = tourist.Game();
-    tourist.Press({"menu"});
-    tourist.Visit("Settings Menu");
-    tourist.Press({"settings_settings"});
+    tourist.Press({"settings"});
     tourist.Visit("Settings");
     tourist.Press({"settings_mode"});
     tourist.Visit("Settings Sub", "game mode");

@@ -8,6 +8,7 @@ AdsButton {
     id: ads
 
     property alias pixelSize: button.pixelSize
+    property alias subKey: button.subKey
 
     buttonAction: button
     width: Theme.buttonWidth

@@ -11,7 +11,7 @@ TopBar {
 
     color: Theme.inkInverse
     iconColor: Theme.inkInverse
-    title.pixelSize: Theme.titleSize
+    title.pixelSize: Theme.titleSize * enlargement
     title.weight: Font.Bold
     onBackClicked: screen.CloseMenu()
 

@@ -12,7 +12,8 @@ HostCard {
     property string folders
 
     objectName: "Page"
-    referenceResolution: Qt.size(1125, 1800)
+    // On a tablet it is no larger than the game's own popups.
+    referenceResolution: Qt.size(parent && parent.width > 0.65 * parent.height ? 1900 : 1125, 1800)
     closeButton: close
 
     Rectangle { anchors.fill: parent; color: HostPalette.dim }

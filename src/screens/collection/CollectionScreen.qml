@@ -50,6 +50,7 @@ MenuCollection {
             anchors.centerIn: grid
             width: Theme.buttonWidth
             spacing: Theme.gapSmall
+            scale: Theme.enlargement
             visible: grid.itemsCount === 0
 
             SvgImage {

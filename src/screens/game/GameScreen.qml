@@ -32,6 +32,13 @@ MenuGame {
                 onClicked: game.input.ToggleCursor()
             },
             IconButton {
+                objectName: "menu"
+                visible: !game.input.cursorOffered // three buttons would crowd out the title
+                icon: "icons/help"
+                onPressedChanged: if (pressed) screen.PlayButtonSound()
+                onClicked: screen.OpenMenu("Settings Menu")
+            },
+            IconButton {
                 objectName: "settings"
                 icon: "icons/settings"
                 onPressedChanged: if (pressed) screen.PlayButtonSound()
@@ -135,7 +142,7 @@ MenuGame {
                         anchors.centerIn: parent
                         game: screen.gameController
                         inOneRow: Device.tablet && !Device.landscape
-                        scale: Math.min(screen.controlScale, (parent.width - 2 * screen.boardGap) / width)
+                        scale: Math.min(screen.controlScale, (parent.width - 2 * (Device.tablet ? Theme.gapLarge : Theme.gapSmall)) / width)
                     }
                 }
             }

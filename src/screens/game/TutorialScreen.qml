@@ -31,6 +31,7 @@ MenuGame {
             id: stepLabel
             x: Theme.margin
             y: -height
+            pixelSize: Theme.captionSize * Theme.enlargement
             height: Theme.topBarHeight
         }
         HeartsRow {

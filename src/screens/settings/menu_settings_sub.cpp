@@ -63,7 +63,7 @@ void MenuSettingsSub::ConfigureOneLine() {
 
 void MenuSettingsSub::ConfigureHowToPlay() {
     const Slides slides = OfferedSlides();
-    _keys = {"settings_mode", "settings_htp_start", {}, slides.key, {}};
+    _keys = {"settings_how_to_play", "settings_htp_start", {}, slides.key, {}};
     _asButtons = true;
     _settingToggle->Suspend(true);
     _settingToggle->Configure([] { return false; },

@@ -76,12 +76,16 @@ MenuMain {
                 id: coins
                 x: Theme.margin
                 anchors.verticalCenter: parent.verticalCenter
+                scale: Theme.enlargement
+                transformOrigin: Item.Left
                 bodyColor: Theme.ground
             }
             Row {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.margin - 10
                 anchors.verticalCenter: parent.verticalCenter
+                scale: Theme.enlargement
+                transformOrigin: Item.Right
 
                 IconButton {
                     objectName: "awards"
@@ -100,12 +104,6 @@ MenuMain {
 
                     UnreadBadge { x: 88 }
                 }
-                IconButton {
-                    objectName: "menu"
-                    icon: "icons/menu"
-                    discColor: Theme.ground
-                    onClicked: screen.OpenMenu("Settings Menu")
-                }
             }
         }
         HappyBadge {
@@ -122,12 +120,9 @@ MenuMain {
         TabBar { id: tabs }
         Bubble {
             id: tooltip
-
-            readonly property real target: tabs.collectionTab.parent.x + tabs.collectionTab.x + tabs.tabWidth / 2
-
-            x: Math.min(target - width / 2, parent.width - width - Theme.gapSmall)
+            x: Math.min(tabs.collectionCentre - width / 2, parent.width - width - Theme.gapSmall)
             y: tabs.y - height - 12
-            tailX: target - x
+            tailX: tabs.collectionCentre - x
             appearDelay: 0.5
             onClicked: tabs.OnClick(TabBarView.MyCollection)
         }

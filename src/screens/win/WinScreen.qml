@@ -10,7 +10,7 @@ MenuGameFinished {
     // A tablet's units are small, so its texts and buttons are enlarged.
     readonly property real controlScale: Device.tablet && !Device.landscape ? 1.25 : 1
 
-    delayToAppear: 0.2
+    delayToAppear: 0
     statusBarColor: MenuScreen.Light
     disableElementUnderIt: true
     panel: scene
@@ -53,9 +53,9 @@ MenuGameFinished {
             id: sky
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0; color: Theme.blueDark }
+                GradientStop { position: 0.15; color: Theme.blueDark }
                 GradientStop { position: 0.45; color: Qt.lighter(Theme.blue, 1.15) }
-                GradientStop { position: 1; color: Theme.blueDark }
+                GradientStop { position: 0.9; color: Theme.blueDark }
             }
 
             SvgImage {
@@ -141,7 +141,7 @@ MenuGameFinished {
                     readonly property real shrinkage: !squat ? 1 : !Device.tablet ? 0.8 : Device.landscape ? 0.7 : 1
 
                     anchors.centerIn: parent
-                    width: Math.min(parent.width * 0.72, parent.height, (parent.height - (squat ? 260 : 180)) / shrinkage)
+                    width: Math.min(parent.width * 0.72, parent.height, (parent.height - (squat ? 360 : 240)) / shrinkage)
                     height: width
                 }
             }
@@ -180,6 +180,7 @@ MenuGameFinished {
                     RewardedButton {
                         id: bonus
                         whiteScheme: true
+                        subKey: "bank_bundle1_descr"
 
                         Item {
                             id: bonusCoin
@@ -213,6 +214,8 @@ MenuGameFinished {
                 id: coins
                 x: Theme.margin
                 y: (Theme.topBarHeight - height) / 2
+                scale: Theme.enlargement
+                transformOrigin: Item.Left
                 bodyColor: Theme.ground
                 startsHidden: true
             }

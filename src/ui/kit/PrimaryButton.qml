@@ -45,7 +45,7 @@ MenuButton {
         anchors.verticalCenterOffset: 34
         width: captionLabel.width
         maximumLineCount: 1
-        color: button.contentColor
+        color: Qt.colorEqual(button.contentColor, Theme.blue) ? Theme.blueDark : button.contentColor
     }
     IconButton {
         id: side

@@ -12,7 +12,7 @@ Flickable {
     property int margin: Theme.margin
 
     contentWidth: width
-    contentHeight: column.height + 2 * margin
+    contentHeight: column.height * column.scale + 2 * margin
     flickableDirection: Flickable.VerticalFlick
     interactive: contentHeight > height
     clip: true
@@ -21,7 +21,9 @@ Flickable {
         id: column
         x: (list.width - width) / 2
         y: list.margin
-        width: Math.min(list.width - 2 * list.margin, Theme.columnWidth)
+        width: Math.min(list.width - 2 * list.margin, Theme.columnWidth) / scale
+        scale: Theme.enlargement
+        transformOrigin: Item.Top
         spacing: Theme.gap
     }
 }

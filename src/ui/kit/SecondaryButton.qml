@@ -3,6 +3,6 @@ import Pelmora.Ui
 
 // The white button beside a primary one.
 PrimaryButton {
-    contentColor: Theme.blue
+    contentColor: Theme.blueDark
     bodyColor: Theme.ground
 }

@@ -26,7 +26,9 @@ Item {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            width: Math.min(parent.width - 2 * bottomPadding, 1200)
+            width: Math.min(parent.width - 2 * bottomPadding, 1060)
+            scale: Theme.enlargement
+            transformOrigin: Item.Bottom
             bottomPadding: 36
             spacing: Theme.gapSmall
 
@@ -45,7 +47,7 @@ Item {
     Item {
         id: above
         width: parent.width
-        height: cards.y
+        height: cards.y - cards.height * (cards.scale - 1)
     }
 
     component Group: RoundedRect {

@@ -6,12 +6,12 @@ import Pelmora.Ui
 TabBarView {
     id: bar
 
-    property alias collectionTab: collectionTab
+    readonly property real collectionCentre: width / 2 + (collectionTab.x + (tabWidth - row.width) / 2) * row.scale
     readonly property real tabWidth: Math.min(width, Theme.columnWidth) / (1 + hasDailyChallenge + hasCollection)
 
     anchors.bottom: parent.bottom
     width: parent.width
-    height: Theme.tabBarHeight
+    height: Theme.tabBarHeight * row.scale
 
     Rectangle {
         anchors.fill: parent
@@ -19,7 +19,9 @@ TabBarView {
     }
     Divider {}
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+        id: row
+        anchors.centerIn: parent
+        scale: Theme.enlargement
 
         TabBarButton {
             objectName: "tab_main"

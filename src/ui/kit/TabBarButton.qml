@@ -14,7 +14,7 @@ Tappable {
     readonly property color color: current ? Theme.blueDark : Theme.inkSoft
 
     width: view.tabWidth
-    height: view.height
+    height: Theme.tabBarHeight
     onClicked: view.OnClick(matchingState)
 
     RoundedRect {

@@ -11,6 +11,7 @@ Item {
     property alias backButton: back
     property color color: Theme.ink
     property color iconColor: Theme.blue
+    property real enlargement: Theme.enlargement
 
     signal backClicked
 
@@ -22,6 +23,8 @@ Item {
         objectName: "back"
         x: Theme.gapSmall
         anchors.verticalCenter: parent.verticalCenter
+        scale: bar.enlargement
+        transformOrigin: Item.Left
         icon: "icons/back"
         color: bar.iconColor
         onClicked: bar.backClicked()
@@ -29,14 +32,17 @@ Item {
     HeadingLabel {
         id: title
         anchors.centerIn: parent
-        width: parent.width - 2 * (Math.max(back.width, controls.width) + Theme.gap)
+        width: parent.width - 2 * (Math.max(back.width, controls.width) * bar.enlargement + Theme.gapSmall)
         height: parent.height - Theme.gap
         color: bar.color
+        pixelSize: Theme.headingSize * bar.enlargement
     }
     Row {
         id: controls
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapSmall
         anchors.verticalCenter: parent.verticalCenter
+        scale: bar.enlargement
+        transformOrigin: Item.Right
     }
 }

@@ -16,9 +16,9 @@ DCStartScreenPanel {
     RoundedRect {
         anchors.fill: parent
         radius: Theme.radius
-        color: banner.pressed ? Theme.blue : Qt.tint(Theme.blue, "#30FFFFFF")
-        bottomColor: Theme.blueDark
-        shadowColor: Qt.alpha(Theme.blue, 0.3)
+        color: banner.pressed ? Theme.gold : Qt.tint(Theme.goldPale, Qt.alpha(Theme.gold, 0.5))
+        bottomColor: Theme.gold
+        shadowColor: Qt.alpha(Theme.goldDark, 0.35)
         shadowBlur: 28
         shadowOffset: 10
     }
@@ -78,7 +78,6 @@ DCStartScreenPanel {
             id: title
             width: parent.width
             key: "dc_banner_title"
-            color: Theme.inkInverse
             maximumLineCount: 2
             lineSpacing: 1.1
             weight: Font.Bold
@@ -86,7 +85,7 @@ DCStartScreenPanel {
         Label {
             id: date
             width: parent.width
-            color: Theme.inkInverse
+            color: "black" // so that it can still be read when faded
             opacity: 0.6
             pixelSize: 42
             weight: Font.DemiBold
@@ -106,7 +105,6 @@ DCStartScreenPanel {
             anchors.leftMargin: Theme.gapSmall
             anchors.rightMargin: Theme.gapSmall
             key: ["dc_banner_play", "dc_banner_continue", "dc_banner_calendar"][banner.dayState]
-            color: Theme.blueDark
             pixelSize: 42
             maximumLineCount: 1
             weight: Font.DemiBold

@@ -46,6 +46,7 @@ MenuEventMap {
             }
             EventHeader {
                 id: header
+                enlargement: 1
                 screen: root
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Theme.gapSmall
