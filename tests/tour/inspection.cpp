@@ -28,6 +28,7 @@ public:
         QRectF view;
         bool clipped = false;
         double opacity = 1;
+        const Tappable* control = nullptr;
     };
 
     void Walk(const QQuickItem& item, Surroundings around) {
@@ -36,8 +37,10 @@ public:
         if (const auto* label = qobject_cast<const RichText*>(&item); label && !label->PlainText().isEmpty()) {
             CheckWords(*label);
             CheckPlace(*label, around);
-        } else if (qobject_cast<const Tappable*>(&item) && !around.clipped && !Holds(around.view, SceneRect(item))) {
-            Report(item.objectName(), "is a control outside the window");
+        } else if (const auto* control = qobject_cast<const Tappable*>(&item)) {
+            around.control = control;
+            if (!around.clipped && !Holds(around.view, SceneRect(item)))
+                Report(item.objectName(), "is a control outside the window");
         }
         if (item.clip() || qobject_cast<const SnapScrollRect*>(&item)) {
             around.view &= SceneRect(item);
@@ -60,9 +63,22 @@ private:
     void CheckPlace(const RichText& label, const Surroundings& around) {
         const QRectF words = label.mapRectToScene(label.ContentRect());
         if (!around.clipped && !Holds(around.view, words)) Report(label.PlainText(), "is outside the window");
+        if (around.control && !Holds(SceneRect(*around.control), words))
+            Report(label.PlainText(), "runs out of its control");
+
+        // Without the room between lines.
+        const QRectF letters =
+            words.adjusted(1, 0.2 * words.height() / label.LineCount(), -1, -0.2 * words.height() / label.LineCount()) &
+            around.view;
+        for (const auto& [other, place] : _seen) {
+            if (place.intersects(letters)) Report(label.PlainText(), Format("runs into \"{0}\"", other));
+        }
+        _seen.emplace_back(label.PlainText(), letters);
     }
 
     void Report(const QString& subject, const QString& fault) { faults << Format("\"{0}\" {1}", subject, fault); }
+
+    std::vector<std::pair<QString, QRectF>> _seen;
 };
 
 } // namespace
