@@ -7,7 +7,10 @@ App::App(const AppOptions& options)
       _host(options.tablet),
       _assetProvider({.serverAddress = _host.Config().contentServer.toString(),
                       .remoteText = PelmoraConfigController::GetConfigValue<QString>}) {
-    _host.SetTranslator(LocalizationManager::GetTranslation);
+    _host.SetTranslator([](RichText& label, const QString& key) {
+        LocalizationManager::UpdateFontIfNeeded(&label);
+        label.SetText(LocalizationManager::GetTranslation(key));
+    });
     _gameData.StartCoinsSource = [this] { return _economy.Balance().Economics.StartCoins; };
     AppEvents::CorvUtils().SetRateScreens(&_rateScreens);
     _menu.OnDailyTabChosen.Connect(&_lifetime, [this] { _daily.source = Corvane::DailyChallenge::DCSource::Main; });

@@ -1,6 +1,9 @@
 #include "ui/device.h"
 
+#include <QLocale>
+
 #include "engine/game_window.h"
+#include "localization/localization_manager.h"
 #include "ui/menu_controller.h"
 
 Device::Device(QObject* parent) : QObject(parent) {
@@ -13,4 +16,9 @@ bool Device::IsTablet() const {
 
 bool Device::IsLandscape() const {
     return MenuController::IsLandscape();
+}
+
+bool Device::IsRightToLeft() const {
+    return LocalizationManager::IsInited() &&
+           QLocale(LocalizationManager::CurrentLocalizationId()).textDirection() == Qt::RightToLeft;
 }

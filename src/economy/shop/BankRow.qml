@@ -8,10 +8,13 @@ BankListItem {
     width: parent ? parent.width : 0
     height: 256
     adsButton: video
+    LayoutMirroring.enabled: Device.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     SvgImage {
         id: heap
-        x: Theme.gapSmall
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.gapSmall
         anchors.verticalCenter: parent.verticalCenter
         width: 210
         height: width
@@ -34,6 +37,7 @@ BankListItem {
         spacing: 4
 
         RoundedRect {
+            anchors.left: parent.left
             width: ribbon.width + 40
             height: 54
             radius: height / 2
@@ -54,13 +58,13 @@ BankListItem {
         HeadingLabel {
             width: parent.width
             maximumLineCount: 1
-            horizontalAlignment: Qt.AlignLeft
+            horizontalAlignment: Device.startAlignment
             text: row.title
         }
         CaptionLabel {
             width: parent.width
             maximumLineCount: 2
-            horizontalAlignment: Qt.AlignLeft
+            horizontalAlignment: Device.startAlignment
             visible: text !== ""
             text: row.subtitle
         }

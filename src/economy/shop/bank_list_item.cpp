@@ -14,10 +14,11 @@ constexpr auto RemoveAdsTitleKey = "bank_bundle_remove_ads";
 constexpr QColor MostPopularColor(220, 63, 54);
 constexpr QColor BestDealColor(126, 202, 145);
 
-// With the group separators of the game's language.
+// With the group separators of the game's language, but in the digits that the rest of the game uses.
 QString Grouped(int number) {
     const QLocale locale(LocalizationManager::CurrentLocalizationKey());
-    return (locale.language() == QLocale::C ? QLocale(QLocale::English) : locale).toString(number);
+    const bool suits = locale.language() != QLocale::C && locale.zeroDigit() == u"0";
+    return (suits ? locale : QLocale(QLocale::English)).toString(number);
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "engine/items/script_rules.h"
 #include "engine/items/svg_image.h"
 
 namespace {
 
 // Half the height of a capital, in ems.
 constexpr double BaselineBelowMiddle = 0.36;
+constexpr double NoWrap = 1e6;
+// A last line that is shorter than this share of the longest looks left behind.
+constexpr double ShortestLastLine = 0.4;
 
 QString DrawingOf(const TextMarkup::Span& span) {
     return "icons/" + span.sprite;
@@ -15,35 +19,66 @@ QString DrawingOf(const TextMarkup::Span& span) {
 
 } // namespace
 
-TextBlock::TextBlock(TextMarkup markup, const Format& format)
-    : _markup(std::move(markup)), _layout(_markup.plain, format.font) {
+TextBlock::TextBlock(const TextMarkup& markup, const Format& format)
+    : _markup(ScriptRules::WithMarks(markup)), _layout(_markup.plain, format.font) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setUseDesignMetrics(true);
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setTextDirection(_markup.plain.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(ScriptRules::BreaksWithinWords(markup.plain) ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                                    : QTextOption::WordWrap);
+    option.setTextDirection(markup.plain.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     _layout.setTextOption(option);
     _layout.setCacheEnabled(true);
     QList<QTextLayout::FormatRange> ranges;
     for (const auto& span : _markup.spans) ranges.append(RangeOf(span));
     _layout.setFormats(ranges);
 
-    // Lines are spaced by the size of the type alone, so that a tall fallback font does not spread them.
-    constexpr double NoWrap = 1e6;
+    BreakLines(std::min(format.width, NoWrap));
+    FillLastLine(format.width);
+    StackLines(format.lineSpacing);
+}
+
+void TextBlock::BreakLines(double width) {
+    _size = {0, 0};
     _layout.beginLayout();
     for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
-        line.setLineWidth(std::min(format.width, NoWrap));
+        line.setLineWidth(width);
+        _size.setWidth(std::max(_size.width(), line.naturalTextWidth()));
+    }
+    _layout.endLayout();
+}
+
+// Narrows the text until its last line has company, but never so far that it takes another line.
+void TextBlock::FillLastLine(double width) {
+    const int lines = LineCount();
+    const auto endsShort = [&] {
+        const QTextLine last = _layout.lineAt(lines - 1);
+        return _markup.plain.at(last.textStart() - 1) != QChar::LineSeparator &&
+               last.naturalTextWidth() < ShortestLastLine * _size.width();
+    };
+    while (lines > 1 && endsShort()) {
+        const double narrower = _size.width() - 1;
+        BreakLines(narrower);
+        if (LineCount() > lines || _size.width() > narrower) return BreakLines(width);
+        width = narrower;
+    }
+}
+
+// Lines are spaced by the size of the type and its script alone, so that a tall fallback font does not spread them.
+void TextBlock::StackLines(double lineSpacing) {
+    const double leading = LineCount() > 1 ? ScriptRules::ExtraLeading(_markup.plain) : 0;
+    for (int index = 0; index < LineCount(); ++index) {
+        QTextLine line = _layout.lineAt(index);
         double size = 0;
         for (const auto& span : _markup.spans) {
             const bool onLine =
                 span.start < line.textStart() + line.textLength() && span.start + span.length > line.textStart();
             if (onLine) size = std::max(size, span.style.size);
         }
-        const double em = format.font.pixelSize() * (size > 0 ? size : 1);
-        const double height = em * format.lineSpacing;
-        line.setPosition({0, _size.height() + height / 2 + em * BaselineBelowMiddle - line.ascent()});
-        _size = {std::max(_size.width(), line.naturalTextWidth()), _size.height() + height};
+        const double em = _layout.font().pixelSize() * (size > 0 ? size : 1);
+        const double top = _size.height() + (index > 0 ? em * leading : 0);
+        line.setPosition({0, top + em * (lineSpacing / 2 + BaselineBelowMiddle) - line.ascent()});
+        _size.setHeight(top + em * lineSpacing);
     }
-    _layout.endLayout();
 }
 
 QTextLayout::FormatRange TextBlock::RangeOf(const TextMarkup::Span& span) const {

@@ -14,7 +14,7 @@ public:
         double lineSpacing;
     };
 
-    TextBlock(TextMarkup markup, const Format& format);
+    TextBlock(const TextMarkup& markup, const Format& format);
 
     // Of the text itself, not of the room that it was given.
     QSizeF Size() const { return _size; }
@@ -24,6 +24,9 @@ public:
     void Draw(QPainter& painter, QPointF origin, const QColor& color) const;
 
 private:
+    void BreakLines(double width);
+    void FillLastLine(double width);
+    void StackLines(double lineSpacing);
     QTextLayout::FormatRange RangeOf(const TextMarkup::Span& span) const;
     QSizeF SpriteSize(const TextMarkup::Span& span) const;
 

@@ -1,7 +1,6 @@
 #include "host/cards/host_cards.h"
 
 #include "engine/game_window.h"
-#include "engine/items/rich_text.h"
 #include "engine/templates.h"
 #include "engine/tween/tweens.h"
 
@@ -32,6 +31,6 @@ QQuickItem* HostCards::OpenBanner(const QRectF& place) const {
 
 void HostCards::Translate(const QQuickItem& root) const {
     for (RichText* label : root.findChildren<RichText*>()) {
-        if (const QVariant key = label->property("key"); key.isValid()) label->SetText(_translate(key.toString()));
+        if (const QVariant key = label->property("key"); key.isValid()) _translate(*label, key.toString());
     }
 }

@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "engine/items/rich_text.h"
 #include "host/cards/host_card.h"
 
 // Builds the host's templates in front of every screen of the game, in the player's language.
 class HostCards {
 public:
-    using Translator = std::function<QString(const QString& key)>;
+    // Gives a label the words of that key, in the font of their language.
+    using Translator = std::function<void(RichText& label, const QString& key)>;
 
     void SetTranslator(Translator translate) { _translate = std::move(translate); }
 
@@ -19,5 +21,5 @@ public:
 private:
     void Translate(const QQuickItem& root) const;
 
-    Translator _translate = [](const QString& key) { return key; };
+    Translator _translate = [](RichText& label, const QString& key) { label.SetText(key); };
 };

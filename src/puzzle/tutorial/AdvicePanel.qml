@@ -13,6 +13,8 @@ TutorialAdvice {
     icon: mascot
     title: heading
     text: message
+    LayoutMirroring.enabled: Device.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     RoundedRect {
         id: card
@@ -23,21 +25,22 @@ TutorialAdvice {
 
         SvgImage {
             id: mascot
-            x: 30
+            anchors.left: parent.left
+            anchors.leftMargin: 30
             width: 220 * advice.textScale
             height: parent.height
         }
         Item {
             anchors.fill: parent
             anchors.margins: 36
-            anchors.leftMargin: mascot.x + mascot.width + 30
+            anchors.leftMargin: mascot.width + 60
 
             HeadingLabel {
                 id: heading
                 width: parent.width
                 height: 76 * advice.textScale
                 pixelSize: Theme.headingSize * advice.textScale
-                horizontalAlignment: Qt.AlignLeft
+                horizontalAlignment: Device.startAlignment
                 color: Theme.blueDark
             }
             Item {
@@ -49,7 +52,7 @@ TutorialAdvice {
                     width: parent.width
                     height: parent.height
                     pixelSize: 46 * advice.textScale
-                    horizontalAlignment: Qt.AlignLeft
+                    horizontalAlignment: Device.startAlignment
                     verticalAlignment: Qt.AlignTop
                 }
             }

@@ -16,6 +16,8 @@ Tappable {
     objectName: "choice"
     width: parent.width
     height: Math.max(words.height, tile.height) + 2 * Theme.gap
+    LayoutMirroring.enabled: Device.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     OptionGroup {
         height: parent.height
@@ -25,7 +27,8 @@ Tappable {
     }
     RoundedRect {
         id: tile
-        x: Theme.gap
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         width: 132
         height: width
@@ -39,26 +42,26 @@ Tappable {
     }
     Column {
         id: words
-        x: tile.x + tile.width + 40
+        anchors { left: tile.right; leftMargin: 40; right: end.left; rightMargin: Theme.gapSmall }
         anchors.verticalCenter: parent.verticalCenter
-        width: end.x - x - Theme.gapSmall
         spacing: 10
 
         HeadingLabel {
             id: caption
             width: parent.width
-            horizontalAlignment: Qt.AlignLeft
+            horizontalAlignment: Device.startAlignment
         }
         CaptionLabel {
             id: description
             width: parent.width
-            horizontalAlignment: Qt.AlignLeft
+            horizontalAlignment: Device.startAlignment
             visible: key !== ""
         }
     }
     RoundedRect {
         id: end
-        x: parent.width - width - Theme.gap
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.iconSize
         height: width
@@ -71,7 +74,7 @@ Tappable {
             anchors.centerIn: parent
             width: card.isLink ? parent.width : 50
             visible: card.chosen || card.isLink
-            source: card.isLink ? "icons/chevron_right" : "icons/check"
+            source: !card.isLink ? "icons/check" : Device.rightToLeft ? "icons/chevron_left" : "icons/chevron_right"
             color: card.isLink ? Theme.inkFaint : Theme.inkInverse
         }
     }

@@ -20,6 +20,8 @@ OptionListItem {
     divider: line
     width: parent.width
     height: 168
+    LayoutMirroring.enabled: Device.rightToLeft
+    LayoutMirroring.childrenInherit: true
     onClicked: if (control.visible) control.OnToggle()
 
     RoundedRect {
@@ -31,7 +33,8 @@ OptionListItem {
     }
     RoundedRect {
         id: tile
-        x: 36
+        anchors.left: parent.left
+        anchors.leftMargin: 36
         anchors.verticalCenter: parent.verticalCenter
         width: 96
         height: width
@@ -47,10 +50,12 @@ OptionListItem {
     }
     Label {
         id: caption
-        x: tile.visible ? tile.x + tile.width + 36 : Theme.gap
-        width: end.x - x - Theme.gapSmall
+        anchors.left: tile.visible ? tile.right : parent.left
+        anchors.leftMargin: tile.visible ? 36 : Theme.gap
+        anchors.right: end.left
+        anchors.rightMargin: Theme.gapSmall
         height: parent.height
-        horizontalAlignment: Qt.AlignLeft
+        horizontalAlignment: Device.startAlignment
         weight: Font.Medium
     }
     Row {
@@ -67,7 +72,7 @@ OptionListItem {
         Icon {
             id: arrow
             anchors.verticalCenter: parent.verticalCenter
-            source: "icons/chevron_right"
+            source: Device.rightToLeft ? "icons/chevron_left" : "icons/chevron_right"
             color: Theme.inkFaint
             visible: false
         }
@@ -80,8 +85,6 @@ OptionListItem {
     }
     Divider {
         id: line
-        x: caption.x
-        anchors.bottom: parent.bottom
-        width: parent.width - x
+        anchors { left: caption.left; right: parent.right; bottom: parent.bottom }
     }
 }
