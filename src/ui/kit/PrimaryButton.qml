@@ -36,7 +36,7 @@ MenuButton {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: button.hasSubtext ? -22 : 0
         width: parent.width - button.labelInset
-        height: parent.height * (button.hasSubtext ? 0.45 : 0.8)
+        height: parent.height * (button.hasSubtext ? 0.45 : 0.68)
         color: button.contentColor
     }
     CaptionLabel {
