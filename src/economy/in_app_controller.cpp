@@ -26,6 +26,12 @@ constexpr auto LastChanceAvailableKey = "sp_last_chance";
 // Whatever their names say, these two count the shop's free-coin videos.
 constexpr auto FreeHintsTimeKey = "free_hints_time";
 constexpr auto FreeHintsShownAmountKey = "free_hints_shown_amount";
+// This one is a tracked parameter.
+constexpr auto GiftDueKey = "gift_coins_due";
+
+int AddUpToMax(int amount, int gain) {
+    return static_cast<int>(std::min<int64_t>(int64_t{amount} + std::max(gain, 0), INT_MAX));
+}
 
 InAppBalance DefaultBalance() {
     QFile file(":/assets/economy/default_economy.json");
@@ -53,6 +59,17 @@ const InAppBalance& InAppController::Balance() {
 void InAppController::OnLevelPassed() {
     if (Marketing::Instance().LevelsFinished() == StarterPackLevelsCount)
         _data.Set(StarterPackInitTimeKey, Time::Now());
+    if (CoinsForPassedLevels() > 0 && FeatureExtensions::Enabled(Feature::InApps)) {
+        TrackingData& params = GameData::Instance().customParams;
+        params.SetValue(GiftDueKey, AddUpToMax(params.GetValue(GiftDueKey), CoinsForPassedLevels()));
+    }
+}
+
+int InAppController::TakeGift() {
+    TrackingData& params = GameData::Instance().customParams;
+    const int coins = std::max(params.GetValue(GiftDueKey), 0);
+    params.RemoveKey(GiftDueKey);
+    return coins;
 }
 
 InAppController::StarterPackState InAppController::CurrentStarterPackState() {
@@ -119,8 +136,7 @@ bool InAppController::OnStarterPackPurchased() {
     const InAppBalance::InAppStarterPack pack = Balance().StarterPack;
     GameData& game = GameData::Instance();
     game.AddCoins(pack.Coins, OfferRecord(placement));
-    const int64_t lives = int64_t{game.BonusLives()} + std::max(pack.Lives, 0);
-    game.SetBonusLives(static_cast<int>(std::min<int64_t>(lives, INT_MAX)));
+    game.SetBonusLives(AddUpToMax(game.BonusLives(), pack.Lives));
     return pack.Coins > 0 || pack.Lives > 0;
 }
 

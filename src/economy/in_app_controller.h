@@ -25,6 +25,10 @@ public:
 
     // Call it once the finished level has been counted.
     void OnLevelPassed();
+    // The coins of the gifts that were reached and not yet handed over, each gift once. One that a replay reaches
+    // waits for the next win that earns coins.
+    int TakeGift();
+
     StarterPackState CurrentStarterPackState();
     bool IsStarterPackAvailable() { return CurrentStarterPackState() == StarterPackState::Available; }
     bool IsStarterPackLastChance() { return CurrentStarterPackState() == StarterPackState::LastChance; }

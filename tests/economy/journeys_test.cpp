@@ -3,6 +3,8 @@
 #include "economy/economy_fixture.h"
 #include "screens/game/menu_game.h"
 #include "support/board_player.h"
+#include "support/host_watch.h"
+#include "support/printers.h"
 
 namespace {
 
@@ -106,6 +108,27 @@ TEST_F(EconomyJourney, TheFifthWinBringsAGiftThatAVideoDoubles) {
     EXPECT_TRUE(game->Look().Shows("260"));
     EXPECT_EQ(Last("gift_pass_levels_action_getit").value("coins", ""), "20");
     ExpectBalance(260);
+}
+
+TEST_F(EconomyJourney, AGiftThatAReplayReachesComesWithTheNextWinAndOnlyOnce) {
+    Launch();
+    SetLevelsFinished(3);
+    Play();
+    Win();
+    for (const char* control : {"cancel", "tab_collection", "picture", "action"}) game->Press(control);
+    Win();
+    ASSERT_EQ(Marketing::Instance().LevelsFinished(), 5);
+    ExpectBalance(205);
+
+    Relaunch();
+    Play();
+    Win("PassedLevelsReward");
+    game->Wait(2);
+    EXPECT_TRUE(game->Look().Shows("+10"));
+    ExpectBalance(220);
+    for (const char* control : {"cancel", "continue"}) game->Press(control);
+    Win();
+    ExpectBalance(225);
 }
 
 TEST_F(EconomyJourney, CoinsBuyHintsAndLivesAndTooFewOpenTheShop) {
@@ -302,6 +325,7 @@ TEST_F(EconomyJourney, WithAllAdsOnTheGameGoesOnAfterEach) {
         EXPECT_EQ(bannerShows(), screen == "Game") << screen.toStdString();
     };
     Launch({{"ads", "all"}});
+    HostWatch host;
     EXPECT_FALSE(bannerShows());
     Play();
     WinAndGoOn(1);
@@ -329,6 +353,11 @@ TEST_F(EconomyJourney, WithAllAdsOnTheGameGoesOnAfterEach) {
     afterAnAd("Game");
     game->Wait(1);
     EXPECT_EQ(game->Look().Top(), "Game");
+
+    QStringList placements;
+    for (const NativeValue& placement : host.calls["ShowInterstitial"]) placements << std::get<QString>(placement);
+    EXPECT_EQ(placements, QStringList({"game_win", "game_win_start", "game_back", "game_continue", "game_fail_restart",
+                                       "game_win"}));
 }
 
 } // namespace

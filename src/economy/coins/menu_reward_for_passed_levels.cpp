@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "economy/in_app_controller.h"
 #include "engine/frame/clock.h"
 #include "engine/tween/tweens.h"
 #include "localization/localization_manager.h"
@@ -18,8 +17,8 @@ void MenuRewardForPassedLevels::OnActivate() {
     _adsButton->OnAdStateUpdated.Connect(this, [this] { UpdateButton(); });
 }
 
-void MenuRewardForPassedLevels::OnOpen() {
-    _gift = InAppController::Instance().CoinsForPassedLevels();
+void MenuRewardForPassedLevels::SetGift(int coins) {
+    _gift = coins;
     UpdateRewardAmount(_gift, false);
 }
 

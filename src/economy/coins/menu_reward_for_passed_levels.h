@@ -4,7 +4,8 @@
 #include "economy/coins/coins_menu_popup.h"
 #include "engine/items/confetti.h"
 
-// Opens the gift that the win screen has just granted, and offers to double it for a video.
+// Opens the gift that the win screen has just granted, and offers to double it for a video. Open it, then call
+// SetGift.
 class MenuRewardForPassedLevels : public CoinsMenuPoPup {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,7 @@ class MenuRewardForPassedLevels : public CoinsMenuPoPup {
 public:
     using CoinsMenuPoPup::CoinsMenuPoPup;
 
+    void SetGift(int coins);
     Q_INVOKABLE void OnClaimPressed();
 
 signals:
@@ -27,7 +29,6 @@ signals:
 
 protected:
     void OnActivate() override;
-    void OnOpen() override;
     void OnAppear() override;
     void OnBlock() override { _adsButton->CancelTimer(); }
     void OnBackButton() override { OnClaimPressed(); }

@@ -1,6 +1,7 @@
 #include "screens/win/win_rewards.h"
 
 #include "base/format.h"
+#include "economy/coins/menu_reward_for_passed_levels.h"
 #include "economy/in_app_controller.h"
 #include "engine/templates.h"
 #include "engine/tween/tweens.h"
@@ -46,12 +47,12 @@ void WinRewards::SetupPresent() {
 
     _hasGiftBar = true;
     _coinsCounter->Interactable = false;
-    _achievedPresentReward = milestone.Reward;
+    _achievedPresentReward = InAppController::Instance().TakeGift();
     CollectReward(_achievedPresentReward, "gift for passing levels opened");
     _achievedLevelReward = Balance().Economics.LevelCompletedCoins;
     CollectReward(_achievedLevelReward, "level_completed_coins");
 
-    _present->Setup(milestone.Progress - 1, milestone.Progress, milestone.TargetValue);
+    _present->Setup(std::max(milestone.Progress - 1, 0), milestone.Progress, milestone.TargetValue);
     _present->OnAnimationFinished.Connect(
         this, [this] { _achievedLevelReward >= 1 ? AnimateCoinsForLevel() : TryShowRewardForPassedLevels(); });
 }
@@ -83,7 +84,8 @@ void WinRewards::TryShowRewardForPassedLevels() {
 
     if (MenuController::Instance().IsScreenOpened("Game")) Marketing::Instance().FireAutoEvent("gift_pass_levels");
     _isGiftComing = false;
-    _screen.OpenMenu("PassedLevelsReward");
+    if (auto* popup = MenuController::Instance().OpenGetMenu<MenuRewardForPassedLevels>("PassedLevelsReward"))
+        popup->SetGift(_achievedPresentReward);
     _onActivateActions = {[this] { UpdateCoinsCount(); }, finish};
 }
 
