@@ -5,7 +5,7 @@
 #include "state/passed_pictures_data.h"
 #include "ui/lists/data_list_adapter.h"
 
-// The grid of the solved pictures, which sizes its cells to its width. A picture is read when its row comes into view.
+// The grid of the solved pictures. A picture is read when its row comes into view.
 class LevelsList : public DataListAdapter {
     Q_OBJECT
     QML_ELEMENT
@@ -13,21 +13,16 @@ class LevelsList : public DataListAdapter {
 public:
     using DataListAdapter::DataListAdapter;
 
-    // A screen on its way out keeps its layout.
-    void SetScreenHiding(bool hiding);
-
-    void SetData(std::unique_ptr<PassedPicturesData> pictures);
+    void SetData(std::unique_ptr<PassedPicturesData> pictures) {
+        _pictures = std::move(pictures);
+        ShowItems(_pictures->Count());
+    }
     // Null before SetData.
     const PassedPicturesData* Pictures() const { return _pictures.get(); }
 
 protected:
-    QImage Picture(int index) const override { return _pictures->GetLevelSprite(index); }
-    void geometryChange(const QRectF& geometry, const QRectF& old) override;
+    CellDataContainer Content(int index) const override { return {.Pic = _pictures->GetLevelSprite(index)}; }
 
 private:
-    void FitColumns();
-
     std::unique_ptr<PassedPicturesData> _pictures;
-    bool _isScreenHiding = false;
-    double _fittedWidth = 0;
 };

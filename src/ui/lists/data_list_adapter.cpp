@@ -1,7 +1,7 @@
 #include "ui/lists/data_list_adapter.h"
 
 #include "engine/templates.h"
-#include "ui/lists/data_list_cell.h"
+#include "ui/menu_controller.h"
 
 namespace {
 
@@ -26,11 +26,23 @@ void DataListAdapter::ShowItems(int count) {
     emit _listView->topRequested();
 }
 
-void DataListAdapter::SetupGridSize(int columns, double space) {
-    _cellsCount = columns;
-    _space = space;
-    _cellSize = (width() - (columns + 1) * space) / columns;
-    Refresh();
+void DataListAdapter::SetScreenHiding(bool hiding) {
+    _isScreenHiding = hiding;
+    SetupGridSize();
+}
+
+void DataListAdapter::geometryChange(const QRectF& geometry, const QRectF& old) {
+    QQuickItem::geometryChange(geometry, old);
+    SetupGridSize();
+}
+
+void DataListAdapter::SetupGridSize() {
+    if (_isScreenHiding || width() <= 0 || std::exchange(_fittedWidth, width()) == width()) return;
+    constexpr double ShareOfGaps = 0.14;
+    _cellsCount = MenuController::IsIPad() ? 6 : 3;
+    _space = width() * ShareOfGaps / (_cellsCount + 1);
+    _cellSize = width() * (1 - ShareOfGaps) / _cellsCount;
+    if (_itemsCount > 0) Refresh();
 }
 
 void DataListAdapter::Refresh() {
@@ -52,7 +64,7 @@ void DataListAdapter::SetItemContent(ListItem& item) {
         }
         DataListCell* cell = row.Cells[column];
         cell->setPosition({_space + column * (_cellSize + _space), _space});
-        cell->setSize({_cellSize, _cellSize});
-        cell->SetSprite(Picture(IndexAt(row.Position, column)));
+        cell->setSize({_cellSize, _cellSize + _textsHeight});
+        cell->SetSprite(Content(IndexAt(row.Position, column)));
     }
 }

@@ -1,9 +1,7 @@
 #include "events/view/awards/menu_awards.h"
 
-#include "engine/items/tappable.h"
 #include "engine/templates.h"
 #include "events/view/award_art.h"
-#include "localization/localization_manager.h"
 #include "marketing/marketing.h"
 #include "state/game_data.h"
 #include "ui/menu_controller.h"
@@ -18,25 +16,15 @@ constexpr QSize PreviewPixels{900, 900};
 } // namespace
 
 void MenuAwards::OnOpen() {
-    const auto awards = SeasonalEventManager::Instance().GetSeasonalAwards();
-    _emptyContentIndicator->setVisible(awards.empty());
-    for (const auto& award : awards | std::views::reverse) AddCell(award);
+    _grid->SetData(SeasonalEventManager::Instance().GetSeasonalAwards());
+    _grid->OnClickItem.Connect(this, [this](int index) { OnClickItem(index); });
     GameData::Instance().SetNewAwards(0);
     Marketing::Instance().FireAutoEvent("show_awards");
 }
 
-void MenuAwards::AddCell(const SeasonalEventManager::AwardSeasonal& award) {
-    const QString date = Format(LocalizationManager::GetTranslation("date_format"), award.Date.Day(),
-                                award.Date.Month(), award.Date.Year());
-    auto* cell = Templates::Create<Tappable>(_cellTemplate, _grid,
-                                             {{"picture", award.Image},
-                                              {"frame", AwardArt::Frame(award.Level)},
-                                              {"titleKey", award.EventName},
-                                              {"date", date}});
-    cell->Clicked.Connect(this, [award] { Preview(award); });
-}
-
-void MenuAwards::Preview(const SeasonalEventManager::AwardSeasonal& award) {
+void MenuAwards::OnClickItem(int index) {
+    _grid->StopScroll();
+    const AwardsList::Award& award = _grid->GetItemByNum(index);
     auto* sheet = MenuController::Instance().OpenGetMenu<CustomActionSheet>("New Game");
     sheet->ClearSheet();
     sheet->SetStandAloneButton("action_bar_cancel", {});

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QQmlComponent>
-
-#include "events/model/seasonal_event_manager.h"
+#include "events/view/awards/awards_list.h"
 #include "ui/menu_screen.h"
 
 // "Awards": every card and medal that the player has won, newest first. A tap shows one large.
 class MenuAwards : public MenuScreen {
     Q_OBJECT
     QML_ELEMENT
-    // A Tappable with a `picture`, a `frame`, a `titleKey` and a `date`.
-    Q_PROPERTY(QQmlComponent* cellTemplate MEMBER _cellTemplate)
-    // It lays its children out in rows.
-    Q_PROPERTY(QQuickItem* grid MEMBER _grid)
-    Q_PROPERTY(QQuickItem* emptyContentIndicator MEMBER _emptyContentIndicator)
+    Q_PROPERTY(AwardsList* grid MEMBER _grid)
 
 protected:
     void OnOpen() override;
@@ -21,10 +15,7 @@ protected:
     double AnimateDisappear() override;
 
 private:
-    void AddCell(const SeasonalEventManager::AwardSeasonal& award);
-    static void Preview(const SeasonalEventManager::AwardSeasonal& award);
+    void OnClickItem(int index);
 
-    QQmlComponent* _cellTemplate = nullptr;
-    QQuickItem* _grid = nullptr;
-    QQuickItem* _emptyContentIndicator = nullptr;
+    AwardsList* _grid = nullptr;
 };
