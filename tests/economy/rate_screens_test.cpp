@@ -32,12 +32,14 @@ TEST_F(RateScreens, StarsAskAgainAtTheirIntervalUpToTheirLimit) {
     for (const auto& [levels, asked] : {std::pair{1, true}, {10, false}, {11, true}, {21, true}, {99, false}}) {
         ASSERT_EQ(AskAt(levels), asked) << levels;
         if (!asked) continue;
-        game->Press("star", 3);
+        game->Await("Android Rate");
+        const std::vector<SeenItem> stars = game->Look().FindAll("star");
+        game->Drag(stars.at(levels == 21 ? 0 : 4).rect.center(), stars.at(3).rect.center());
         game->Back();
         Answer("action");
     }
     EXPECT_EQ(completions, 3);
-    EXPECT_EQ(profile.Events("rate_stars_choose").back().at("stars"), "4");
+    for (const Json& answer : profile.Events("rate_stars_choose")) EXPECT_EQ(answer.at("stars"), "4");
     EXPECT_EQ(Prefs::Instance().GetString(RecordKey),
               R"({"CanShow":false,"WasShown":true,"LastCompletedAmount":21,"IsRated":false,"ShownCount":3})");
 }

@@ -1,5 +1,7 @@
 #include "economy/coins/coin_heap.h"
 #include "economy/economy_fixture.h"
+#include "economy/shop/menu_bank.h"
+#include "economy/shop/starter_pack.h"
 #include "native/app_events.h"
 
 namespace {
@@ -74,6 +76,24 @@ TEST_F(ShopTest, TheTimedOfferLeavesAtItsEndOrWhenTaken) {
     Claim("Bank");
     EXPECT_FALSE(game->Look().Find("starter_pack_title"));
     EXPECT_EQ(Coins(), 1700);
+}
+
+TEST_F(ShopTest, NothingCanBeTakenWhileAnOfferIsProcessed) {
+    Launch();
+    StartStarterPack();
+    const auto expectLocked = [&](const QString& screen, const std::function<void(MenuScreen*, bool)>& process) {
+        Open(screen);
+        const QPointF buy = game->Look().Find("buy")->rect.center();
+        const int coins = Coins();
+        for (const bool on : {true, false}) {
+            process(MenuController::Instance().CurrentScreen(), on);
+            game->Tap(buy);
+            EXPECT_EQ(Coins() == coins, on) << qPrintable(screen);
+        }
+        Claim(screen == "Bank" ? "Bank" : "Main Menu");
+    };
+    expectLocked("Starter Pack", [](MenuScreen* s, bool on) { qobject_cast<StarterPack*>(s)->OnStateChanged(on); });
+    expectLocked("Bank", [](MenuScreen* s, bool on) { qobject_cast<MenuBank*>(s)->SetOperationIsProcessing(on); });
 }
 
 } // namespace

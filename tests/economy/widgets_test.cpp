@@ -3,6 +3,7 @@
 #include "economy/coins/coins_counter.h"
 #include "economy/coins/present_controller.h"
 #include "economy/economy_fixture.h"
+#include "economy/happy_hours/happy_counter.h"
 #include "native/ads_manager_pelmo.h"
 #include "ui/widgets/seasonal_event_text_countdown.h"
 #include "ui/widgets/time_span_text.h"
@@ -103,6 +104,18 @@ TEST_F(EconomyWidgets, TheCounterCountsGainsAndDropsAtOnce) {
         game->Press("coins");
         EXPECT_EQ(MenuController::Instance().IsScreenOpened("Bank"), interactable);
     }
+}
+
+TEST_F(EconomyWidgets, TheHappyBadgeCountsCoinsAndChangesItsColours) {
+    Launch();
+    auto* badge = Show<HappyCounter>("HappyBadge {}");
+    badge->UpdateCoinsAmount();
+    badge->SetupColors(HappyCounter::ColorsScheme::Transparent);
+    game->Wait(0.15);
+    EXPECT_LT(badge->Coins(), 200);
+    game->Wait(0.5);
+    EXPECT_EQ(badge->Coins(), 200);
+    EXPECT_EQ(badge->property("textColor").value<QColor>(), QColor(Qt::white));
 }
 
 TEST_F(EconomyWidgets, TheGiftBarWaitsToBePlayed) {

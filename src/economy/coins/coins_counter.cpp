@@ -1,7 +1,5 @@
 #include "economy/coins/coins_counter.h"
 
-#include <climits>
-
 #include "base/format.h"
 #include "economy/in_app_controller.h"
 #include "engine/frame/clock.h"
@@ -14,7 +12,6 @@
 namespace {
 
 constexpr double AppearDuration = 0.3;
-constexpr double AddingDuration = 0.6;
 constexpr double PopDuration = 0.12;
 constexpr double SwingDuration = 0.24;
 
@@ -36,7 +33,7 @@ Tween Travel(AnchoredItem* coin, double swingBackAfter) {
 void CoinsCounter::componentComplete() {
     QQuickItem::componentComplete();
     GameData& game = GameData::Instance();
-    Show(game.CoinsAmount());
+    SetCoinsAmount(game.CoinsAmount());
     if (_isAutoUpdate) game.OnCoinsChanged.Connect(this, [this] { UpdateCoinsAmount(); });
     Refresh();
 }
@@ -58,32 +55,6 @@ void CoinsCounter::UpdateAttentionPanel() {
 
 void CoinsCounter::OnButtonPressed() {
     if (Interactable && FeatureExtensions::Enabled(Feature::InApps)) MenuController::Instance().OpenMenu("Bank");
-}
-
-void CoinsCounter::Show(int coins) {
-    _coins = coins;
-    emit lookChanged();
-}
-
-void CoinsCounter::SetCoinsAmount(int newAmount) {
-    _counting.Kill();
-    Show(newAmount);
-}
-
-void CoinsCounter::UpdateCoinsAmount() {
-    const int balance = GameData::Instance().CoinsAmount();
-    if (_coins < balance) {
-        AddCoinsAnimation(balance - _coins);
-    } else {
-        SetCoinsAmount(balance);
-    }
-}
-
-Tween CoinsCounter::AddCoinsAnimation(int coinsToAdd) {
-    _counting.Kill();
-    const double goal = std::clamp<double>(static_cast<double>(_coins) + coinsToAdd, 0, INT_MAX);
-    _counting = Tweens::Value(this, _coins, goal, AddingDuration, [this](double coins) { Show(qRound(coins)); });
-    return _counting.SetEase(Ease::OutSine);
 }
 
 QPointF CoinsCounter::HiddenPosition() const {

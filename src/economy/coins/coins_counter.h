@@ -2,12 +2,12 @@
 
 #include <QQmlListProperty>
 
+#include "economy/coins/coins_display.h"
 #include "engine/items/anchored_item.h"
-#include "engine/tween/tween.h"
 
 // Shows the coin balance, counts it up as coins fly in, and opens the shop when tapped. CoinsPill.qml is its look.
 // The animations start by themselves; put them into a sequence to chain them.
-class CoinsCounter : public QQuickItem {
+class CoinsCounter : public CoinsDisplay {
     Q_OBJECT
     QML_ELEMENT
     // The part that slides in from above the screen.
@@ -21,25 +21,19 @@ class CoinsCounter : public QQuickItem {
     // It waits out of sight for AnimateAppear.
     Q_PROPERTY(bool startsHidden MEMBER _isAway NOTIFY setupChanged)
     Q_PROPERTY(bool interactable MEMBER Interactable NOTIFY setupChanged)
-    Q_PROPERTY(int coins READ Coins NOTIFY lookChanged)
     Q_PROPERTY(bool needsAttention MEMBER _needsAttention NOTIFY lookChanged)
     Q_PROPERTY(QString rewardText MEMBER _rewardText NOTIFY lookChanged)
 
 public:
-    using QQuickItem::QQuickItem;
+    using CoinsDisplay::CoinsDisplay;
 
     // A tap opens the shop.
     bool Interactable = true;
 
-    int Coins() const { return _coins; }
-    void SetCoinsAmount(int newAmount);
-    // Goes to the balance: counting if that is more, at once if it is less.
-    void UpdateCoinsAmount();
     // Shows the badge while the starter pack can be taken.
     void UpdateAttentionPanel();
     Q_INVOKABLE void OnButtonPressed();
 
-    Tween AddCoinsAnimation(int coinsToAdd);
     Tween AnimateAppear();
     Tween AnimateHide();
     // Coins fly in from the middle of `from`, and the number grows by `reward`.
@@ -58,7 +52,6 @@ protected:
 private:
     QQmlListProperty<AnchoredItem> AnimatedCoins() { return {this, &_animatedCoins}; }
     void Refresh();
-    void Show(int coins);
     QPointF HiddenPosition() const;
     Tween Fly(QQuickItem* from, int reward, bool announce);
     Tween LeadCoin(QPointF start, QPointF raised, int reward, bool announce);
@@ -70,7 +63,5 @@ private:
     bool _isAutoUpdate = false;
     bool _isAway = false;
     bool _needsAttention = false;
-    int _coins = 0;
     QString _rewardText;
-    Tween _counting;
 };

@@ -6,10 +6,17 @@ import Pelmora.Ui
 // A tab at the screen's right edge with the kind of happy hours and the time that is left.
 HappyCounter {
     id: counter
+
+    property color bodyColor: seeThrough ? Qt.rgba(0, 0, 0, 0.2) : Theme.goldPale
+    property color textColor: seeThrough ? Theme.inkInverse : Theme.ink
+
     width: 360
     height: 128
     panel: slider
     timer: countdown
+
+    Behavior on bodyColor { ColorAnimation { duration: 300 } }
+    Behavior on textColor { ColorAnimation { duration: 300 } }
 
     AnchoredItem {
         id: slider
@@ -21,7 +28,7 @@ HappyCounter {
             width: parent.width + height
             height: parent.height
             radius: height / 2
-            color: Theme.goldPale
+            color: counter.bodyColor
         }
         SvgImage {
             x: 26
@@ -37,6 +44,11 @@ HappyCounter {
             width: parent.width - x - Theme.gapSmall
             height: parent.height
             pixelSize: 42
+            color: counter.textColor
+        }
+        Badge {
+            visible: counter.coins > 0
+            text: counter.coins.toString()
         }
     }
 }

@@ -4,6 +4,12 @@
 #include "engine/frame/timers.h"
 #include "engine/tween/tweens.h"
 
+namespace {
+
+constexpr double SlideDuration = 0.3;
+
+} // namespace
+
 void HappyCounter::componentComplete() {
     QQuickItem::componentComplete();
     OnActivate();
@@ -21,15 +27,31 @@ void HappyCounter::OnActivate() {
     _panel->setVisible(mode != HhMode::Default);
     if (mode == HhMode::Default) return;
     _unlimited = mode == HhMode::Unlimited;
-    emit modeChanged();
+    emit lookChanged();
     _timer->UpdateManualTime(happyHours.HhLastRoundFinishDate());
-    Tweens::Kill(_panel, true);
-    Tweens::MoveAnchored(_panel, {}, 0.3).SetEase(Ease::OutBack);
+    AnimateAppear();
 
     // The badge leaves with its round, but not before the countdown's listeners have heard of the end.
     _roundWatch = Timers::Every(this, 1, 1, [this] {
         if (!isVisible() || HappyHours::Controller().IsHhStarted()) return;
         _timer->SetTime();
-        OnActivate();
+        _roundWatch.Cancel();
+        AnimateHide();
     });
+}
+
+void HappyCounter::AnimateAppear() {
+    Tweens::Kill(_panel);
+    Tweens::MoveAnchored(_panel, {}, SlideDuration).SetEase(Ease::OutBack);
+}
+
+void HappyCounter::AnimateHide() {
+    Tweens::MoveAnchored(_panel, {2 * width(), 0}, SlideDuration).SetEase(Ease::InSine).OnComplete([this] {
+        _panel->setVisible(false);
+    });
+}
+
+void HappyCounter::SetupColors(ColorsScheme scheme) {
+    _seeThrough = scheme == ColorsScheme::Transparent;
+    emit lookChanged();
 }

@@ -13,6 +13,7 @@ AndroidRateScreen {
         onDeclined: popup.OnCanceButtonClick()
 
         Row {
+            id: stars
             anchors.horizontalCenter: parent.horizontalCenter
 
             Repeater {
@@ -28,6 +29,10 @@ AndroidRateScreen {
                     height: width
                     interactable: !popup.showsStorePanel
                     onPressedChanged: if (pressed) popup.HandleSelection(index + 1)
+                    onSlid: position => {
+                        if (stars.contains(mapToItem(stars, position)))
+                            popup.HandleSelection(Math.min(index + 1 + Math.floor(position.x / width), 5))
+                    }
 
                     SvgImage {
                         anchors.fill: parent

@@ -46,4 +46,5 @@ MenuBank {
             }
         }
     }
+    ProcessingBlocker { visible: bank.isProcessing }
 }

@@ -88,4 +88,5 @@ StarterPack {
             }
         }
     }
+    ProcessingBlocker { visible: popup.isProcessing }
 }

@@ -97,10 +97,20 @@ void MenuBank::OnAdShown() {
     MenuInAppPurchased::Announce({.coins = economy.Balance().FreeCoins.Coins}, this, settle);
 }
 
+void MenuBank::SetOperationIsProcessing(bool on) {
+    SetBlocked(on);
+    _isProcessing = on;
+    emit processingChanged();
+    if (!on && Marketing::Instance().IsAdsRemoved())
+        std::ranges::for_each(_currentOffers, &BankListItem::ClearRemoveAds);
+}
+
 void MenuBank::OnPackClicked(const InAppBalance::InAppBankItem& pack) {
     const bool removesAds = pack.RemoveAds && !Marketing::Instance().IsAdsRemoved();
-    if (!InAppController::Instance().OnBankPackPurchased(pack)) return;
-    if (removesAds) std::ranges::for_each(_currentOffers, &BankListItem::ClearRemoveAds);
+    SetOperationIsProcessing(true);
+    const bool granted = InAppController::Instance().OnBankPackPurchased(pack);
+    SetOperationIsProcessing(false);
+    if (!granted) return;
     MenuInAppPurchased::Announce({.coins = pack.Coins, .removedAds = removesAds}, this, [this] { UpdateCoinsCount(); });
 }
 

@@ -18,14 +18,18 @@ class MenuBank : public MenuScreen {
     Q_PROPERTY(TimedPackView* timedPackView MEMBER _timedPackView NOTIFY shopPartsChanged)
     Q_PROPERTY(QQmlComponent* itemTemplate MEMBER _itemTemplate NOTIFY shopPartsChanged)
     Q_PROPERTY(QQuickItem* rows MEMBER _rows NOTIFY shopPartsChanged)
+    Q_PROPERTY(bool isProcessing MEMBER _isProcessing NOTIFY processingChanged)
 
 public:
     using MenuScreen::MenuScreen;
 
     Q_INVOKABLE void OnTimedPackClicked();
+    // Keeps the player out while a pack is being granted.
+    void SetOperationIsProcessing(bool on);
 
 signals:
     void shopPartsChanged();
+    void processingChanged();
 
 protected:
     void OnOpen() override;
@@ -50,5 +54,6 @@ private:
     QQuickItem* _rows = nullptr;
     BankListItem* _freeCoins = nullptr;
     std::vector<BankListItem*> _currentOffers;
+    bool _isProcessing = false;
     JobHandle _offerEnd;
 };

@@ -32,10 +32,18 @@ void StarterPack::Report(const QString& eventName) const {
     Marketing::Instance().FireAutoEvent(eventName, {.flag = _isFirstShow});
 }
 
+void StarterPack::OnStateChanged(bool processing) {
+    _isProcessing = processing;
+    emit processingChanged();
+}
+
 void StarterPack::OnBuyPressed() {
     InAppController& economy = InAppController::Instance();
     Report("g_starter_pack_action_buy");
-    if (!economy.OnStarterPackPurchased()) return CloseMenu();
+    OnStateChanged(true);
+    const bool granted = economy.OnStarterPackPurchased();
+    OnStateChanged(false);
+    if (!granted) return CloseMenu();
     const auto& pack = economy.Balance().StarterPack;
     MenuInAppPurchased::Announce({.coins = pack.Coins, .lives = pack.Lives}, this, [this] { CloseMenu(); });
 }

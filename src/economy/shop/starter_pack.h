@@ -8,6 +8,7 @@ class StarterPack : public MenuScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TimedPackView* pack MEMBER _pack NOTIFY offerPartsChanged)
+    Q_PROPERTY(bool isProcessing MEMBER _isProcessing NOTIFY processingChanged)
 
 public:
     using MenuScreen::MenuScreen;
@@ -15,9 +16,12 @@ public:
     Q_INVOKABLE void OnBuyPressed();
     // Turning down the last chance ends the offer; the back key only puts it off until the next run.
     Q_INVOKABLE void OnCancelPressed();
+    // Veils the popup while the pack is being granted.
+    void OnStateChanged(bool processing);
 
 signals:
     void offerPartsChanged();
+    void processingChanged();
 
 protected:
     void OnOpen() override;
@@ -28,4 +32,5 @@ private:
 
     TimedPackView* _pack = nullptr;
     bool _isFirstShow = false;
+    bool _isProcessing = false;
 };

@@ -22,6 +22,7 @@ void Tappable::mousePressEvent(QMouseEvent* event) {
 
 void Tappable::mouseMoveEvent(QMouseEvent* event) {
     SetPressed(_interactable && contains(event->position()));
+    if (_interactable) emit slid(event->position());
 }
 
 void Tappable::mouseReleaseEvent(QMouseEvent*) {

@@ -25,6 +25,8 @@ public:
 
 signals:
     void clicked();
+    // A finger that came down on it has moved, on it or beyond it.
+    void slid(QPointF position);
     void pressedChanged();
     void interactableChanged();
 
