@@ -33,6 +33,8 @@ public:
 
     // The balance of a new player, which the economy decides.
     std::function<int()> StartCoinsSource;
+    // What the player can start a game in; never empty. With more than one the screens offer a choice.
+    std::vector<Difficulty> OfferedDifficulties{Difficulty::multicolor};
 
     // Start-up.
     void PrepareOneLine(std::function<void()> onComplete, std::function<void()> onFailure);
@@ -47,7 +49,7 @@ public:
 
     // Difficulties.
     DifficultyData& DifficultyInfo(Difficulty difficulty = Difficulty::current);
-    static std::vector<Difficulty> AvailableDifficulties() { return {Difficulty::multicolor}; }
+    static std::vector<Difficulty> AvailableDifficulties() { return Instance().OfferedDifficulties; }
     static std::vector<Difficulty> OneLineNestedDifficulties();
     // Chooses the difficulty for a fresh game: if it holds the game to continue, that game is dropped.
     void SetGameDifficulty(Difficulty difficulty);

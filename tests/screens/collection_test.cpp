@@ -1,6 +1,7 @@
 #include "localization/localization_manager.h"
 #include "native/app_events.h"
 #include "picture/picture_data.h"
+#include "screens/collection/menu_collection.h"
 #include "screens/look_over.h"
 #include "support/board_player.h"
 #include "support/level_shortcut.h"
@@ -121,6 +122,18 @@ TEST(Collection, NoReplayStartsBeforeTheAbGroupsAreKnown) {
     game.Wait(2);
     EXPECT_EQ(game.Look().Top(), "Collection");
     EXPECT_TRUE(game.Look().input);
+}
+
+TEST(Collection, TheSampleSheetHasNoPictureAndReplaysNothing) {
+    const Profile profile;
+    Playtest game;
+    OpenCollection(game, 2);
+    qobject_cast<MenuCollection*>(MenuController::Instance().CurrentScreen())->TestActionSheet();
+    game.Await("New Game");
+    EXPECT_EQ(game.Look().items.size(), 4) << "two buttons and their captions";
+    game.Press("action");
+    game.Wait(2);
+    EXPECT_EQ(game.Look().Top(), "Collection");
 }
 
 TEST(Collection, TheBackKeyAndTheTabsLeaveItWithItsFlagsCleared) {

@@ -4,8 +4,6 @@
 #include "engine/game_window.h"
 #include "events/model/seasonal_event_manager.h"
 #include "screens/look_over.h"
-#include "screens/sheet/menu_action_sheet.h"
-#include "screens/start/play_buttons.h"
 #include "support/board_player.h"
 
 namespace {
@@ -22,12 +20,6 @@ struct StartScreen : EconomyFixture {
     int MarksOnBoard() {
         game->Await("Game");
         return static_cast<int>(game->Look().board->cells.join("").count('O'));
-    }
-
-    void OfferDifficulties() {
-        ConfigureButtons(*MenuMain::Find()->findChild<ButtonsSet*>(),
-                         {Difficulty::easy, Difficulty::medium, Difficulty::hard});
-        game->Frame();
     }
 };
 
@@ -72,7 +64,9 @@ TEST_F(StartScreen, EveryControlLeadsSomewhereAndTheBackKeyReturns) {
 
 TEST_F(StartScreen, WithSeveralDifficultiesASheetChoosesAndPracticeCanBeSkipped) {
     Launch();
-    OfferDifficulties();
+    GameData::Instance().OfferedDifficulties = {Difficulty::easy, Difficulty::medium, Difficulty::hard};
+    game->Press("settings");
+    game->Press("back");
     game->Press("start_screen_new_game");
     game->Await("New Game");
     const Sight sheet = game->Look();
@@ -80,18 +74,14 @@ TEST_F(StartScreen, WithSeveralDifficultiesASheetChoosesAndPracticeCanBeSkipped)
     game->Press("cancel");
     game->Await("Main Menu");
 
-    OfferDifficulties();
     ASSERT_TRUE(game->Look().Find("start_screen_learn_more"));
     game->Press("side");
     game->Await("Cancel Tutorial");
     game->Press("action");
     game->Await("Main Menu");
-    OfferDifficulties();
     EXPECT_FALSE(game->Look().Find("start_screen_learn_more"));
 
-    // Over another screen: the start screen would go back to the only difficulty that is really offered.
-    Open("Collection Info");
-    MenuActionSheet::Show().Configure({Difficulty::easy, Difficulty::hard});
+    game->Press("start_screen_new_game");
     game->Press("game_difficulty_3");
     EXPECT_FALSE(MenuController::Instance().IsScreenOpened("Game"));
     EXPECT_EQ(BoardPlayer(*game).Board().rows.size(), 15);
@@ -107,6 +97,20 @@ TEST_F(StartScreen, PointsOutNewPicturesOnceOnTheWayBackFromAGame) {
     EXPECT_EQ(Marketing::Instance().NewLevelsInCollection(), 0);
     game->Wait(4);
     EXPECT_FALSE(game->Look().Shows("collection: 12"));
+}
+
+TEST_F(StartScreen, ATemplateCanForceTheTooltipResetTheTutorialAndStartAGame) {
+    Launch();
+    MenuMain& start = *MenuMain::Find();
+    for (const bool on : {true, false}) {
+        start.TooltipForcedShow(on);
+        game->Wait(10);
+        EXPECT_EQ(game->Look().Shows("collection: 10"), on);
+        start.setProperty("hasTutorial", on);
+        EXPECT_EQ(GameData::Instance().HasTutorial(), on);
+    }
+    start.StartNewGame();
+    game->Await("Game");
 }
 
 TEST_F(StartScreen, TheStarterPackEndsInALastChance) {

@@ -6,6 +6,7 @@
 #include "native/corvane_zendesk.h"
 #include "state/game_data.h"
 #include "support/board_player.h"
+#include "support/host_watch.h"
 #include "support/level_shortcut.h"
 #include "support/printers.h"
 #include "support/test_ui.h"
@@ -23,20 +24,6 @@ QStringList StackAfterBack(Playtest& game) {
     return game.Look().screens;
 }
 
-// Stands between the game and its host, to see whether the screen is being kept awake.
-struct AwakeWatch : NativeHost {
-    AwakeWatch() { NativePort::Instance().SetHost(this); }
-    ~AwakeWatch() override { NativePort::Instance().SetHost(host); }
-
-    NativeValue Call(const NativeCall& call) override {
-        if (call.method == "SetKeepScreenAwake") awake = std::get<bool>(call.arguments.at(0));
-        return host->Call(call);
-    }
-
-    NativeHost* host = NativePort::Instance().Host();
-    bool awake = false;
-};
-
 void OfferTheCursor() {
     FeatureConfig::Instance().SetState(Feature::Cursor, FeatureState::AlwaysEnabled);
 }
@@ -52,7 +39,7 @@ TEST(Settings, EverySettingSurvivesARestartAndHasItsEffect) {
         OpenLevel(game, 15);
     };
     // What a player notices on a wide board.
-    const auto effects = [&](Playtest& game, const AwakeWatch& screen) {
+    const auto effects = [&](Playtest& game, HostWatch& host) {
         QStringList noticed;
         QObject listener;
         Audio::Instance().Played.Connect(&listener, [&](const QString&) { noticed << "sound"; });
@@ -60,27 +47,28 @@ TEST(Settings, EverySettingSurvivesARestartAndHasItsEffect) {
         BoardPlayer(game).MarkSome(1);
         noticed.removeDuplicates();
         if (vibrations > 0) noticed << "vibration";
-        if (screen.awake) noticed << "awake";
+        const auto& awake = host.calls["SetKeepScreenAwake"];
+        if (!awake.empty() && std::get<bool>(awake.back())) noticed << "awake";
         for (const char* name : {"cursor", "zoom_in"})
             if (game.Look().Find(name)) noticed << name;
         return noticed;
     };
     {
         Playtest game;
-        AwakeWatch screen;
+        HostWatch host;
         start(game);
-        EXPECT_EQ(effects(game, screen), QStringList({"sound", "vibration", "awake", "cursor", "zoom_in"}));
+        EXPECT_EQ(effects(game, host), QStringList({"sound", "vibration", "awake", "cursor", "zoom_in"}));
         PressAll(game, {"settings", "settings_sound", "settings_vibration", "settings_fadelock", "settings_cursor",
                         "settings_zoom", "settings_mode_easy", "settings_gm_classic", "back", "settings_mode_classic",
                         "back", "back"});
         game.Await("Game");
-        EXPECT_EQ(effects(game, screen), QStringList());
+        EXPECT_EQ(effects(game, host), QStringList());
         EXPECT_EQ(profile.Events("opt_setting_changed").size(), 5U);
     }
     Playtest game;
-    AwakeWatch screen;
+    HostWatch host;
     start(game);
-    EXPECT_EQ(effects(game, screen), QStringList());
+    EXPECT_EQ(effects(game, host), QStringList());
     BoardPlayer player(game);
     const QPoint empty = player.EmptyCells().front();
     player.ChooseColour(player.MissingMarks().front().colour);
@@ -169,4 +157,42 @@ TEST(Settings, AnUnreadSupportMessageGetsABadgeAndARow) {
     ui.Press("settings_new_message");
     ui.Wait(1);
     EXPECT_EQ(Sight::Take().Top(), "Page");
+}
+
+TEST(Settings, HelpAsksForTheStoragePermissionFromTheSecondTimeOnAndThenOpens) {
+    Profile profile;
+    Playtest game;
+    OpenLevel(game, 5);
+    HostWatch host;
+    const std::tuple<int, const char*, const char*> requests[] = {
+        {1, nullptr, nullptr},
+        {1, "Allow", "OpenStoragePermissionDialog"},
+        {0, "Settings", "OpenSettings"},
+    };
+    game.Press("settings");
+    for (const auto& [state, button, method] : requests) {
+        host.answers["GetStoragePermissionState"] = state;
+        game.Press("settings_help");
+        if (button) {
+            game.Await("Android Storage Permission");
+            const std::vector<SeenItem> items = game.Look().items;
+            const auto found = std::ranges::find(items, QString(button), &SeenItem::text);
+            ASSERT_NE(found, items.end()) << button;
+            game.Tap(found->rect.center());
+            game.Await("Page");
+            EXPECT_EQ(host.calls[method].size(), 1U);
+        }
+        game.Await("Page");
+        game.Back();
+        game.Await("Settings");
+    }
+}
+
+TEST(Settings, BringingTheCursorBackExplainsItAgain) {
+    Profile profile;
+    Playtest game;
+    OfferTheCursor();
+    OpenLevel(game, 15);
+    PressAll(game, {"settings", "settings_cursor", "settings_cursor", "back", "cursor"});
+    game.Await("Cursor Info");
 }

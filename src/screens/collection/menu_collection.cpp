@@ -62,7 +62,7 @@ void MenuCollection::OnClickItem(int pictureNum) {
 }
 
 void MenuCollection::StartNewGame(int pictureNum) {
-    if (!AppEvents::Instance().AbTestsInited) return;
+    if (!AppEvents::Instance().AbTestsInited || pictureNum < 0) return;
     GameData& game = GameData::Instance();
     game.CurrentDifficulty = _levelsList->Pictures()->GetPictureDifficulty(pictureNum);
     game.CollectionPictureNum = _levelsList->Pictures()->PassedLevelIndexToLevel(pictureNum);

@@ -18,6 +18,8 @@ public:
 
     Q_INVOKABLE void StartMainGame();
     Q_INVOKABLE void OnClickTutorial() { OpenMenu("Collection Info"); }
+    // The replay sheet without a picture.
+    Q_INVOKABLE void TestActionSheet() { OnClickItem(-1); }
     void HideScreen() override;
 
 protected:

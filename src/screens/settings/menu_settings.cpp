@@ -63,7 +63,8 @@ void MenuSettings::Generate() {
     if (Enabled(Feature::Cursor)) {
         GetToggle("settings_cursor", "cursor", bind_front(&GameData::IsCursorOn, game), [game](bool on) {
             game->SetIsCursorOn(on);
-            if (!on) game->SetIsCursorActivated(false);
+            // A player who brings the cursor back is shown again how it works.
+            on ? game->SetCursorTutorShown(false) : game->SetIsCursorActivated(false);
         });
     }
     if (Enabled(Feature::Zoom)) {

@@ -18,10 +18,7 @@ MenuActionSheet& MenuActionSheet::Show() {
 }
 
 void MenuActionSheet::Configure() {
-    Configure(GameData::AvailableDifficulties());
-}
-
-void MenuActionSheet::Configure(const std::vector<Difficulty>& difficulties) {
+    const std::vector<Difficulty> difficulties = GameData::AvailableDifficulties();
     _closeAfterClick = false;
     ClearSheet();
     for (const Difficulty difficulty : difficulties | std::views::reverse)

@@ -15,9 +15,8 @@ public:
     // Opens an empty one.
     static MenuActionSheet& Show();
 
-    // Offers the available difficulties, or these; the game starts once the sheet has closed.
+    // Offers the available difficulties; the game starts once the sheet has closed.
     void Configure();
-    void Configure(const std::vector<Difficulty>& difficulties);
     void AddPicture(const QImage& sprite, const QString& name);
 
 protected:

@@ -51,7 +51,9 @@ MenuMain* MenuMain::Find() {
 void MenuMain::OnCreated() {
     MenuScreen::OnCreated();
     Marketing::Instance().OnDelayedFocus.Connect(this, [this] { _events.UpdateReminderPopup(); });
-    AppEvents::Instance().OnSessionStarted.Connect(this, [] {
+    AppEvents::Instance().OnSessionStarted.Connect(this, [this] {
+        // A new session may be what starts an event.
+        UpdateEverySecond();
         Marketing::Instance().ShouldShowCrossPromo = true;
         ShowCrossPromoIfNeeded();
     });
@@ -71,7 +73,7 @@ void MenuMain::OnActivate() {
     // The whole stack is being closed: a popup opened now would be closed at once, and bring us back here.
     if (std::exchange(_wasActivated, true) && MenuController::Instance().ParamToOpenScreen == "Closing") return;
 
-    ConfigureButtons(*_buttonsSet, GameData::AvailableDifficulties());
+    ConfigureButtons(*_buttonsSet);
     _appearReport.Cancel();
     _appearReport = Timers::After(this, 0.2, [] { Marketing::Instance().FireAutoEvent(AppearEvent); });
     _mcTooltip->setVisible(false);
@@ -168,11 +170,32 @@ void MenuMain::TryToShowTooltip() {
     if (marketing.IsAdsPlaying() || marketing.DisableAllActivity()) return;
     const float seconds = marketing.ShouldShowTooltipMc();
     if (seconds <= 0) return _mcTooltip->setVisible(false);
-    _mcTooltip->Text()->SetText(
-        Format(LocalizationManager::GetTranslation("mc_notification_ss"), marketing.NewLevelsInCollection()));
+    SetTooltipText(marketing.NewLevelsInCollection());
     _mcTooltip->ActiveTime = seconds;
     _mcTooltip->ShowTooltip();
     marketing.SetNewLevelsInCollection(0);
+}
+
+void MenuMain::TooltipForcedShow(bool on) {
+    SetTooltipText(10);
+    _mcTooltip->ShowTooltipImmediately();
+    _mcTooltip->setVisible(on);
+}
+
+void MenuMain::SetTooltipText(int newPictures) {
+    _mcTooltip->Text()->SetText(Format(LocalizationManager::GetTranslation("mc_notification_ss"), newPictures));
+}
+
+void MenuMain::StartNewGame() {
+    MenuController::Instance().StartNewGame();
+}
+
+bool MenuMain::HasTutorial() const {
+    return GameData::Instance().HasTutorial();
+}
+
+void MenuMain::SetHasTutorial(bool value) {
+    GameData::Instance().SetHasTutorial(value);
 }
 
 void MenuMain::OnBackButton() {

@@ -26,6 +26,7 @@ class MenuMain : public MenuScreen, public Corvane::DailyChallenge::IStartScreen
     Q_PROPERTY(bool hasAwards MEMBER _hasAwards NOTIFY awardsChanged)
     // The mark on the awards entry; empty when there is no news.
     Q_PROPERTY(QString awardsNews MEMBER _awardsNews NOTIFY awardsChanged)
+    Q_PROPERTY(bool hasTutorial READ HasTutorial WRITE SetHasTutorial)
 
 public:
     static constexpr auto ScreenName = "Main Menu";
@@ -37,6 +38,13 @@ public:
 
     // Holds back the events' popups while another screen passes through this one on its way elsewhere.
     bool BackLocked = false;
+
+    // For a template's controls.
+    Q_INVOKABLE void StartNewGame();
+    bool HasTutorial() const;
+    void SetHasTutorial(bool value);
+    // Keeps the collection's tooltip up, with a sample figure, so that its layout can be looked at.
+    Q_INVOKABLE void TooltipForcedShow(bool on);
 
     double AnimateAppearFromLeft(MenuScreen* from) override;
     void OnReturnToScreen() override;
@@ -60,6 +68,7 @@ private:
     void UpdateCoinsBalance();
     void CheckHhEvent();
     void TryToShowTooltip();
+    void SetTooltipText(int newPictures);
     void UpdateEverySecond();
     void OnFocusRegained();
 

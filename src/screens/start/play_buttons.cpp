@@ -22,8 +22,9 @@ void ContinuePractice(bool multicolor) {
     MenuController::Instance().OpenMenu("Game");
 }
 
-void TryToStartNewGame(const std::vector<Difficulty>& difficulties) {
-    if (difficulties.size() > 1) return MenuActionSheet::Show().Configure(difficulties);
+void TryToStartNewGame() {
+    const std::vector<Difficulty> difficulties = GameData::AvailableDifficulties();
+    if (difficulties.size() > 1) return MenuActionSheet::Show().Configure();
     GameData::Instance().SetGameDifficulty(difficulties.front());
     MenuController::Instance().StartNewGame();
 }
@@ -45,13 +46,14 @@ void AddPractice(ButtonsSet& buttons, bool multicolor) {
 
 } // namespace
 
-void ConfigureButtons(ButtonsSet& buttons, const std::vector<Difficulty>& difficulties) {
+void ConfigureButtons(ButtonsSet& buttons) {
+    const std::vector<Difficulty> difficulties = GameData::AvailableDifficulties();
     GameData& game = GameData::Instance();
     const bool single = difficulties.size() == 1;
     if (single) game.CurrentDifficulty = difficulties.front();
     const bool started = game.HasStartedGame(game.GameToContinue());
     MenuButton* resume = started ? AddButton(buttons, true, ContinueSavedGame) : nullptr;
-    MenuButton* fresh = AddButton(buttons, !started, [difficulties] { TryToStartNewGame(difficulties); });
+    MenuButton* fresh = AddButton(buttons, !started, TryToStartNewGame);
 
     if (single && started) {
         resume->SetCaption("one_line_continue", {}, {}, MenuController::GetCurrentLevelTitle());
