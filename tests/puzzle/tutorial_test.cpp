@@ -1,6 +1,11 @@
+#include <QQmlListReference>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "engine/templates.h"
+#include "experiments/feature_config.h"
+#include "marketing/marketing.h"
 #include "puzzle/tutorial/game_tutorial.h"
 #include "state/game_data.h"
 #include "support/board_player.h"
@@ -40,6 +45,21 @@ struct Pupil : Profile, Playtest {
         GameData::Instance().SetTutorialProgress(place);
         MenuController::Instance().CurrentScreen()->SetBlocked(false);
     }
+
+    // Puts a level of these steps, written in QML, in the script's place.
+    void Follow(const QByteArray& steps) {
+        QQmlComponent component(Templates::Instance().QmlEngine());
+        component.setData("import QtQuick; import Pelmora.Puzzle; TutorialLevel { " + steps + " }", {});
+        QObject* level = component.create(qmlContext(&Lesson()));
+        if (!level) throw std::runtime_error(component.errorString().toStdString());
+        level->setParent(&Lesson());
+        const QQmlListReference script(&Lesson(), "levelsData");
+        script.clear();
+        script.append(level);
+        JumpTo({0, 0});
+    }
+
+    static GameTutorial& Lesson() { return *MenuController::Instance().CurrentScreen()->findChild<GameTutorial*>(); }
 
     void TapCells(std::initializer_list<QPoint> cells) {
         for (const QPoint cell : cells) Tap(Look().board->Centre(cell));
@@ -157,7 +177,7 @@ TEST(Tutorial, APlaceBeyondTheScriptIsClampedAndAResetGoesBackALevel) {
     pupil.JumpTo({2, 0});
     pupil.Read("tutor_second_picture");
     pupil.JumpTo({1, 0});
-    MenuController::Instance().CurrentScreen()->findChild<GameTutorial*>()->ResetTutor();
+    Pupil::Lesson().ResetTutor();
     pupil.Read("tutor_welcome");
 }
 
@@ -168,4 +188,90 @@ TEST(Tutorial, AStepThatEndsWhileItsRowIsAddedLeavesTheNextBoardAlone) {
     pupil.Press("action");
     pupil.Read("tutor_columns");
     EXPECT_EQ(pupil.Look().board->Size(), QSize(5, 5));
+}
+
+TEST(Tutorial, AFreeStepTakesMovesOnItsModifiedBoardButNoHintAndDoesNotEnd) {
+    Pupil pupil;
+    pupil.Follow(R"(TutorialStep {
+        text: "tutor_tap"; showHints: true; gridSize: Qt.size(5, 1); gridState: "..:::"; mode: TutorialStep.UseAllHints
+        GridModificator { area: Qt.rect(0, 0, 1, 9); action: GridModificator.SetMarked }
+        GridModificator { area: Qt.rect(4, 0, 9, 1); action: GridModificator.SetCrossButUnmark }
+    })");
+    pupil.Read("tutor_tap");
+    EXPECT_EQ(pupil.Cells(), "O????");
+    EXPECT_EQ(pupil.Look().board->rows.at(0).size(), 2U) << "the runs are 1 and 2";
+    EXPECT_FALSE(Pupil::Lesson().Model().GetCell({4, 0}).isSolid);
+
+    pupil.Tap(Pupil::Lesson().property("hintButton").value<QQuickItem*>()->mapToScene({50, 50}));
+    EXPECT_FALSE(Pupil::Lesson().Hints().IsHintMode());
+    pupil.TapCells({{2, 0}, {3, 0}});
+    pupil.Wait(2);
+    EXPECT_TRUE(pupil.Cells().contains(QRegularExpression("^O.OO.$"))) << qPrintable(pupil.Cells());
+    EXPECT_EQ(Pupil::Place(), QPoint(0, 0));
+}
+
+TEST(Tutorial, AScriptCanPlayTheMessageAndTheNewRowAgain) {
+    Pupil pupil;
+    pupil.Follow(R"(TutorialStep { text: "tutor_tap"; gridSize: Qt.size(5, 1) })");
+    pupil.Read("tutor_tap");
+    Pupil::Lesson().AnimateAdvice();
+    pupil.Wait(0.4);
+    EXPECT_FALSE(pupil.Look().Find("tutor_tap"));
+    pupil.Read("tutor_tap");
+
+    const QRectF before = pupil.Look().board->rect;
+    const int y = int(before.bottom() + before.height() * 0.7);
+    const auto rowShows = [&] {
+        const QImage shot = pupil.Screenshot();
+        for (int x = int(before.left()); x < before.right(); ++x)
+            if (shot.pixel(x, y) != shot.pixel(1, y)) return true;
+        return false;
+    };
+    Pupil::Lesson().AnimateGridExpandRow();
+    pupil.Wait(1.7);
+    EXPECT_LT(pupil.Look().board->rect.y(), before.y());
+    EXPECT_TRUE(rowShows());
+    pupil.Wait(0.2);
+    EXPECT_EQ(pupil.Look().board->rect, before);
+}
+
+TEST(Tutorial, ItsLongFormEndsWithAMessageAndItsWinRepeatsNoGift) {
+    Pupil pupil;
+    FeatureConfig::Instance().SetState(Feature::TutorialLong, FeatureState::AlwaysEnabled);
+    Marketing::Instance().data.SetValue(Marketing::EvLevelFinished, 5);
+    pupil.JumpTo({0, 15});
+    pupil.Read("tutor_first_picture");
+    BoardPlayer(pupil).Solve();
+    pupil.Await("Tutorial Message");
+    EXPECT_TRUE(pupil.Look().Find("one_line_tutor_complete"));
+    pupil.Press("action");
+    pupil.Wait(6);
+    EXPECT_EQ(pupil.Look().Top(), "Win Screen");
+    EXPECT_EQ(GameData::Instance().CoinsAmount(), 205);
+}
+
+TEST(Tutorial, WithSeveralDifficultiesItLeadsToTheStartScreenOrInItsLongFormToPractice) {
+    for (const bool isLong : {false, true}) {
+        Pupil pupil;
+        GameData::Instance().OfferedDifficulties = {Difficulty::easy, Difficulty::hard};
+        FeatureConfig::Instance().SetState(Feature::TutorialLong,
+                                           isLong ? FeatureState::AlwaysEnabled : FeatureState::Configurable);
+        pupil.JumpTo({0, 15});
+        pupil.Read("tutor_first_picture");
+        BoardPlayer(pupil).Solve();
+        if (isLong) {
+            pupil.Await("Tutorial Message");
+            pupil.Press("action");
+            pupil.Press("start_screen_learn_more");
+            pupil.Await("Game");
+            EXPECT_TRUE(GameData::Instance().IsBasic());
+        } else {
+            pupil.Await("Win Screen");
+            pupil.Wait(0.5);
+            pupil.Press("win_screen_finish_tutor");
+            pupil.Await("Tutorial Message");
+            EXPECT_TRUE(pupil.Look().Find("tutorial_step_12"));
+        }
+        EXPECT_FALSE(pupil.Look().screens.contains("Tutorial"));
+    }
 }

@@ -74,6 +74,7 @@ void TutorAnimator::Animate(double d) {
             AppendPress(Cell({0, 0}), 0.75 * d, 0.25 * d);
             break;
         case PulseRow:
+            _tutu->Grid().SetBoldRow(0);
             AppendPulse(0.5, 0.95 * d);
             break;
         case ArrowToAppear:
@@ -177,6 +178,7 @@ void TutorAnimator::Finish() {
     _watch.Cancel();
     _animation.Kill();
     for (QQuickItem* item : _path) item->setScale(1);
+    if (_animationMode == PulseRow) _tutu->Grid().SetBoldRow(-1);
     if (_animationMode == TurnDot || _animationMode == TurnCross) _tutu->Field().HighlightArea()->setVisible(true);
     if (_animationMode == ShowColumns) _tutu->Field().SetColumnsShown(1);
 }

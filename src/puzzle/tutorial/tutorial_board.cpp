@@ -143,6 +143,8 @@ void TutorialBoard::SetupExtraRowForStep(const TutorialStep& step) {
 }
 
 void TutorialBoard::AnimateGridExpandRow(std::function<void()> then) {
+    // A script may ask for the animation before any step has added a row.
+    if (_extraRow->Model().Height() == 0) _extraRow->SetupGridSize({_grid->Model().Width(), 1});
     const auto slide = [this](double share) {
         _extraRowShown = share;
         _extraRow->setVisible(true);

@@ -34,6 +34,8 @@ struct BoardScene {
     BoardHighlight highlight;
     // Looks that stand in for those of some cells, by cell index.
     std::map<int, CellLook> overrides;
+    // The row whose clue is in bold; -1 for none.
+    int boldRow = -1;
 
     // The view on the cells, in pixels; the coordinates below count from its top left.
     QSize ViewSize() const { return board.Size() * layout.cell; }

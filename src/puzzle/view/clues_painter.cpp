@@ -31,6 +31,7 @@ public:
         QFont font = painter.font();
         font.setPixelSize(_fontSize);
         font.setWeight(scene.board.IsMulticolor() ? QFont::Bold : QFont::DemiBold);
+        if (line.IsRow() && line.Coord() == scene.boldRow) font.setWeight(QFont::Black);
         font.setLetterSpacing(QFont::PercentageSpacing, 94);
         painter.setFont(font);
     }

@@ -145,6 +145,11 @@ void CrossGrid::SetHighlight(const BoardHighlight& highlight) {
     }
 }
 
+void CrossGrid::SetBoldRow(int row) {
+    _scene.boldRow = row;
+    _rowClues->RepaintAll();
+}
+
 void CrossGrid::SetCellOverrides(std::map<int, CellLook> looks) {
     _scene.overrides = std::move(looks);
     _cells->Repaint();

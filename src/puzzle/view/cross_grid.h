@@ -63,6 +63,8 @@ public:
     const BoardHighlight& Highlight() const { return _scene.highlight; }
     void SetHighlight(const BoardHighlight& highlight);
     void SetCellOverrides(std::map<int, CellLook> looks);
+    // -1 for none.
+    void SetBoldRow(int row);
 
     // Effects.
     void AnimateColumnSolved(const CrossColumn& line, int from);
