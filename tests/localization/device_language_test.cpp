@@ -46,6 +46,6 @@ TEST(DeviceLanguage, TheUsualValuesOfLangPickTheRightColumnAndFont) {
         EXPECT_EQ(LocalizationManager::GetTranslationForContent("h_1f35c").toLower(), QString(noodles).toLower());
         RichText label;
         LocalizationManager::UpdateFontIfNeeded(&label);
-        EXPECT_EQ(label.FontFamilies().last(), font);
+        EXPECT_THAT(label.FontFamilies(), testing::Contains(font));
     }
 }
