@@ -46,7 +46,7 @@ void PaintedItem::WatchWindow(QQuickWindow* window) {
 }
 
 void PaintedItem::FollowScreenScale() {
-    if (!isVisible()) return;
+    if (!isVisible() || PaintedRect().isEmpty()) return;
     const QTransform toScene = itemTransform(nullptr, nullptr);
     const double across = std::hypot(toScene.m11(), toScene.m12());
     const double scale =
@@ -56,7 +56,7 @@ void PaintedItem::FollowScreenScale() {
 
     const bool fits = IsSameScale(_imageScale, _screenScale);
     if (_smooth != (_turned || !fits)) update();
-    if (fits || PaintedRect().isEmpty()) return;
+    if (fits) return;
     if (!_scaleRests) {
         window()->update(); // Only another frame can tell whether this scale is the last.
     } else if (!IsSameScale(ChooseImageScale(PaintedRect()), _imageScale)) {
