@@ -3,21 +3,26 @@
 #include <cmath>
 #include <map>
 
+#include <QCache>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace {
 
-// The drawings are built into the program and never change, so each is parsed once.
+// The drawings are built into the program and never change. Parsed, all of them would take megabytes, so only those
+// used last are kept.
 QSvgRenderer& Drawing(const QString& name) {
-    static std::map<QString, QSvgRenderer> drawings;
-    return drawings.try_emplace(name, ":/assets/" + name + ".svg").first->second;
+    static QCache<QString, QSvgRenderer> drawings(32);
+    if (!drawings.contains(name)) drawings.insert(name, new QSvgRenderer(":/assets/" + name + ".svg"));
+    return *drawings[name];
 }
 
 } // namespace
 
 QSizeF Svg::NativeSize(const QString& name) {
-    return Drawing(name).viewBoxF().size();
+    static std::map<QString, QSizeF> sizes;
+    if (!sizes.contains(name)) sizes[name] = Drawing(name).viewBoxF().size();
+    return sizes[name];
 }
 
 QPixmap Svg::Render(const QString& name, QSize pixels, const QColor& tint) {
@@ -36,7 +41,9 @@ QPixmap Svg::Render(const QString& name, QSize pixels, const QColor& tint) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         if (tint.isValid()) painter.fillRect(pixmap.rect(), tint);
     }
-    QPixmapCache::insert(key, pixmap);
+    // A large drawing is shown once, and its item keeps a copy.
+    constexpr int MostPixelsKept = 400 * 400;
+    if (pixels.width() * pixels.height() <= MostPixelsKept) QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

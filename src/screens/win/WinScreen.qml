@@ -58,15 +58,13 @@ MenuGameFinished {
                 GradientStop { position: 0.9; color: Theme.blueDark }
             }
 
-            SvgImage {
+            Sunburst {
                 id: rays
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -picture.anchoredPosition.y
-                width: Device.tablet ? 2800 : 2100
-                height: width
-                source: "win/rays"
+                anchors.fill: parent
+                centre: Qt.point(width / 2, height / 2 - picture.anchoredPosition.y)
+                radius: Device.tablet ? 1400 : 1050
 
-                NumberAnimation on rotation { id: raysTurn; running: false; to: 45; duration: 6000; easing.type: Easing.OutSine }
+                NumberAnimation on angle { id: raysTurn; running: false; to: 45; duration: 6000; easing.type: Easing.OutSine }
             }
         }
         Rectangle {

@@ -1,7 +1,5 @@
 #include "ui/pictures/animated_gif_image.h"
 
-#include <QBuffer>
-
 #include "base/format.h"
 #include "engine/frame/timers.h"
 #include "engine/game_window.h"
@@ -62,25 +60,26 @@ Routine AnimatedGifImage::SetGifFromAssetRoutine(QByteArray asset, bool autoPlay
     QImageReader reader(&buffer, "gif");
     const qint64 frameBytes = DecodedFrameBytes(reader);
     const qint64 count = frameBytes > 0 ? reader.imageCount() : 0;
-    std::vector<Frame> frames;
+    qint64 decoded = 0;
+    QSize size;
     if (count <= MaxFrames && count * frameBytes <= MaxDecodedBytes) {
-        while (std::ssize(frames) < count) {
+        for (; decoded < count; ++decoded) {
             co_await NextFrame();
             const QImage texture = reader.read();
             if (texture.isNull()) break;
-            frames.push_back({texture, reader.nextImageDelay() / 1000.0});
+            if (decoded == 0) size = texture.size();
         }
     }
     if (_rotateOnLoading) setRotation(0);
-    if (frames.empty() || std::ssize(frames) < count) {
+    if (decoded == 0 || decoded < count) {
         EngineLog::Error("Gif texture get error.");
         SetState(State::None);
         co_return;
     }
-    _frames = std::move(frames);
+    _playing.setData(asset);
+    _frameCount = count;
     // The reader says -1 for endless, and 0 for a GIF that names no count.
     _loopCount = reader.loopCount() < 0 ? 0 : std::max(reader.loopCount(), 1);
-    const QSize size = _frames.front().texture.size();
     setImplicitSize(size.width(), size.height());
     if (_outputDebugLog)
         EngineLog::Info(
@@ -97,7 +96,7 @@ void AnimatedGifImage::SetState(State state) {
 void AnimatedGifImage::Play() {
     if (_nowState != State::Ready) return EngineLog::Warning("State is not READY.");
     _nowLoopCount = 0;
-    ShowFrame(0);
+    Rewind();
     SetState(State::Playing);
 }
 
@@ -119,24 +118,33 @@ void AnimatedGifImage::Resume() {
 
 void AnimatedGifImage::Clear() {
     _decoding.Cancel();
-    _frames.clear();
+    _reader.reset();
+    _playing.close();
+    _playing.setData({});
     SetTexture({});
     SetState(State::None);
 }
 
-void AnimatedGifImage::ShowFrame(size_t index) {
-    _index = index;
-    SetTexture(_frames[index].texture);
-    _nextFrameTime = Time::Game() + _frames[index].delay;
+void AnimatedGifImage::Rewind() {
+    _playing.close();
+    _reader.emplace(&_playing, "gif");
+    _framesShown = 0;
+    ShowNextFrame();
+}
+
+void AnimatedGifImage::ShowNextFrame() {
+    SetTexture(_reader->read());
+    ++_framesShown;
+    _nextFrameTime = Time::Game() + _reader->nextImageDelay() / 1000.0;
 }
 
 void AnimatedGifImage::Update() {
     if (_nowState == State::Loading && _rotateOnLoading) setRotation(rotation() + 30 * Time::Delta());
     if (_nowState != State::Playing || !isVisible() || !HasReached(TimeScale::Game, _nextFrameTime)) return;
-    if (_index + 1 < _frames.size())
-        ShowFrame(_index + 1);
+    if (_framesShown < _frameCount)
+        ShowNextFrame();
     else if (_loopCount > 0 && ++_nowLoopCount >= _loopCount)
         Stop();
     else
-        ShowFrame(0);
+        Rewind();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include "base/signal.h"
 #include "engine/frame/routine.h"
 #include "ui/pictures/raw_image.h"
 
 // Plays a GIF. Players decode one at a time, a frame of the GIF for each frame of the game. A broken or huge GIF
 // leaves the player empty, and an operation that does not suit the state changes nothing. Once decoded, the GIF gives
-// the item its implicit size.
+// the item its implicit size. Only the frame on show is kept: playing decodes each one again.
 class AnimatedGifImage : public RawImage {
     Q_OBJECT
     QML_ELEMENT
@@ -44,15 +47,11 @@ protected:
     void componentComplete() override;
 
 private:
-    struct Frame {
-        QImage texture;
-        double delay;
-    };
-
     Routine SetGifFromAssetRoutine(QByteArray asset, bool autoPlay);
     bool IsAnyPlayerLoading() const;
     void SetState(State state);
-    void ShowFrame(size_t index);
+    void Rewind();
+    void ShowNextFrame();
     void Update();
 
     QByteArray _gifBytes;
@@ -62,8 +61,10 @@ private:
     bool _rotateOnLoading = false;
     State _nowState = State::None;
     JobHandle _decoding;
-    std::vector<Frame> _frames;
-    size_t _index = 0;
+    QBuffer _playing;
+    std::optional<QImageReader> _reader;
+    qint64 _frameCount = 0;
+    qint64 _framesShown = 0;
     double _nextFrameTime = 0;
     int _loopCount = 0;
     int _nowLoopCount = 0;

@@ -19,6 +19,11 @@ void RawImage::Paint(QPainter& painter) {
     const QImage texture = smooth() && pixels.width() < _texture.width()
                                ? _texture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                : _texture;
+    if (_radius <= 0 && texture.size() == pixels) {
+        const QPoint corner = painter.transform().map(target.topLeft()).toPoint();
+        painter.resetTransform();
+        return painter.drawImage(corner, texture);
+    }
     // Filling a shape, unlike clipping, gives smooth corners. A brush repeats, so the shape keeps just inside it.
     QBrush brush(texture);
     brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
