@@ -55,7 +55,7 @@ std::optional<DateTime> DateTime::FromIso(const QString& text) {
     static const QRegularExpression form(
         R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d):(\d\d)(?::(\d\d)(?:\.(\d+))?)?(?:(Z)|([+-])(\d\d):(\d\d))?)?$)");
     const auto match = form.match(text);
-    const auto number = [&](int group) { return match.captured(group).toInt(); };
+    const auto number = [&](int group) { return match.capturedView(group).toInt(); };
     auto date = TryCreate(number(1), number(2), number(3), number(4), number(5), number(6));
     if (!date) return std::nullopt;
     const int64_t ticks = date->_ticks + match.captured(7).leftJustified(7, u'0', true).toInt();

@@ -67,6 +67,8 @@ TEST(Json, KeepsMemberOrderAndRefusesHostileText) {
     const QString text = R"({"z":1,"a":"é"})";
     EXPECT_EQ(ToJsonText(*ParseJson(text)), text);
     EXPECT_EQ(JsonMember(*ParseJson(text), "a", 4), 4);
+    EXPECT_EQ(ToJsonText(*ParseJson(QString(R"({"a":1,"b":[{},[null,-1.5],{"c":true}],"a":2})"))),
+              R"({"a":2,"b":[{},[null,-1.5],{"c":true}]})");
     EXPECT_FALSE(ParseJson(text.chopped(1)));
     EXPECT_FALSE(ParseJson(QString(100'000, u'[') + QString(100'000, u']')));
 }

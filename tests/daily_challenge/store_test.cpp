@@ -51,6 +51,20 @@ TEST_F(DailyStore, WritesBackWhatItReadToTheLetter) {
     EXPECT_THAT(Store().GetCompletedLevels(), testing::ElementsAre(DateTime(2021, 3, 5)));
 }
 
+TEST_F(DailyStore, ARecordChangedBetweenSavesIsWrittenAnew) {
+    const DateTime day(2026, 12, 1);
+    auto held = std::make_shared<PelmoraLevelProgress>();
+    Store().SetLevelProgress(day, held);
+    for (const char* board : {"first", "second"}) {
+        held->SaveLevelProgress(board, 0.5);
+        EXPECT_TRUE(Store().ToText().contains(board));
+    }
+    held.reset();
+    EXPECT_TRUE(Store().ToText().contains("second"));
+    Store().GetLevelProgress(day)->ResetCurrentProgress(true);
+    EXPECT_FALSE(Store().ToText().contains("second"));
+}
+
 TEST_F(DailyStore, MissingMembersKeepTheirDefaultsAndUnknownOnesGo) {
     prefs.SetString("DAILY_PROGRESS", R"({"extra":1,"_completedMonths":["2026-11-01T00:00:00"]})");
     EXPECT_TRUE(Store().IsTutorialNeeded());

@@ -10,8 +10,8 @@ namespace Corvane::DailyChallenge {
 
 std::shared_ptr<PelmoraLevelInfo> PelmoraLevelInfo::FromJson(const Json& json) {
     std::optional<DCBenchmark> benchmark;
-    if (const auto used = JsonMember<Json>(json, "UsedBenchmark"); used.is_object())
-        benchmark = used.get<DCBenchmark>();
+    if (const auto used = json.find("UsedBenchmark"); used != json.end() && used->is_object())
+        benchmark = used->get<DCBenchmark>();
     return std::make_shared<PelmoraLevelInfo>(StoredText::ToDay(json.at("Date").get<std::string>()),
                                               JsonMember<int>(json, "Difficulty"), std::move(benchmark));
 }

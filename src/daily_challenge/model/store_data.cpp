@@ -15,32 +15,6 @@ const Json& Member(const Json& object, const char* name) {
     return member == object.end() ? missing : *member;
 }
 
-template <class Record>
-std::map<DateTime, Record> ReadByDay(const Json& object, const std::function<Record(const Json&)>& read) {
-    std::map<DateTime, Record> records;
-    for (const auto& [day, record] : object.items()) {
-        records[StoredText::ToDay(day)] = record.is_null() ? nullptr : read(record);
-    }
-    return records;
-}
-
-Json WriteByDay(const auto& records) {
-    Json object = Json::object();
-    // Appending spares the search for an equal key, which would make years of days slow to save.
-    auto& members = object.get_ref<Json::object_t&>();
-    members.reserve(records.size());
-    for (const auto& [day, record] : records) {
-        members.emplace_back(StoredText::FromDay(day), record ? record->ToJson() : Json());
-    }
-    return object;
-}
-
-template <class Record>
-Record Find(const std::map<DateTime, Record>& records, DateTime day) {
-    const auto found = records.find(day);
-    return found == records.end() ? nullptr : found->second;
-}
-
 } // namespace
 
 StoreData::StoreData() : _installDate(Time::Now()) {}
@@ -51,8 +25,8 @@ StoreData StoreData::FromJson(const Json& json, const Readers& read) {
     if (const Json& date = Member(json, "_installDate"); !date.is_null()) {
         store._installDate = StoredText::ToDateTime(date.get<std::string>());
     }
-    store._assignedLevels = ReadByDay(Member(json, "_assignedLevels"), read.level);
-    store._openedLevels = ReadByDay(Member(json, "_openedLevels"), read.progress);
+    store._assignedLevels.Read(Member(json, "_assignedLevels"), read.level);
+    store._openedLevels.Read(Member(json, "_openedLevels"), read.progress);
     for (const Json& month : Member(json, "_completedMonths")) {
         store.OpenMonth(StoredText::ToDay(month.get<std::string>()));
     }
@@ -61,23 +35,25 @@ StoreData StoreData::FromJson(const Json& json, const Readers& read) {
 }
 
 QString StoreData::ToText() const {
-    Json json;
-    json["_installDate"] = _installDate.ToIso();
-    json["_assignedLevels"] = WriteByDay(_assignedLevels);
-    json["_openedLevels"] = WriteByDay(_openedLevels);
-    Json& months = json["_completedMonths"] = Json::array();
+    Json months = Json::array();
     for (const DateTime month : _completedMonths) months.push_back(StoredText::FromDay(month));
-    json["isTutorialShown"] = _isTutorialShown;
-    json["installDate"] = _installDate.ToIso();
-    return StoredText::Write(json);
+    const QString installed = StoredText::Write(_installDate.ToIso());
+
+    QString text = R"({"_installDate":)" + installed + R"(,"_assignedLevels":)";
+    _assignedLevels.AppendTo(text);
+    text += R"(,"_openedLevels":)";
+    _openedLevels.AppendTo(text);
+    text += R"(,"_completedMonths":)" + StoredText::Write(months) + R"(,"isTutorialShown":)" +
+            StoredText::Write(_isTutorialShown) + R"(,"installDate":)" + installed + u'}';
+    return text;
 }
 
 LevelInfoPtr StoreData::GetAssignedLevel(DateTime day) const {
-    return Find(_assignedLevels, day);
+    return _assignedLevels.Find(day);
 }
 
 LevelProgressPtr StoreData::GetLevelProgress(DateTime day) const {
-    return Find(_openedLevels, day);
+    return _openedLevels.Find(day);
 }
 
 bool StoreData::IsDayComplete(DateTime day) const {
@@ -107,11 +83,7 @@ void StoreData::CloseMonth(DateTime firstDay) {
 }
 
 std::vector<DateTime> StoreData::CompletedBetween(DateTime first, DateTime last) const {
-    std::vector<DateTime> days;
-    for (auto day = _openedLevels.lower_bound(first); day != _openedLevels.end() && day->first <= last; ++day) {
-        if (day->second && day->second->IsComplete()) days.push_back(day->first);
-    }
-    return days;
+    return _openedLevels.DaysBetween(first, last, &IDailyLevelProgress::IsComplete);
 }
 
 } // namespace Corvane::DailyChallenge

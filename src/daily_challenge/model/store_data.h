@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "base/date_time.h"
 #include "daily_challenge/model/daily_level.h"
+#include "daily_challenge/model/day_records.h"
 
 namespace Corvane::DailyChallenge {
 
@@ -27,11 +27,11 @@ public:
 
     DateTime InstallDate() const { return _installDate; }
 
-    void AssignLevel(DateTime day, LevelInfoPtr info) { _assignedLevels[day] = std::move(info); }
+    void AssignLevel(DateTime day, LevelInfoPtr info) { _assignedLevels.Set(day, std::move(info)); }
     bool CheckLevelAssignment(DateTime day) const { return GetAssignedLevel(day) != nullptr; }
     LevelInfoPtr GetAssignedLevel(DateTime day) const;
 
-    void SetLevelProgress(DateTime day, LevelProgressPtr progress) { _openedLevels[day] = std::move(progress); }
+    void SetLevelProgress(DateTime day, LevelProgressPtr progress) { _openedLevels.Set(day, std::move(progress)); }
     LevelProgressPtr GetLevelProgress(DateTime day) const;
     bool IsDayComplete(DateTime day) const;
 
@@ -51,8 +51,8 @@ private:
     std::vector<DateTime> CompletedBetween(DateTime first, DateTime last) const;
 
     DateTime _installDate;
-    std::map<DateTime, LevelInfoPtr> _assignedLevels;
-    std::map<DateTime, LevelProgressPtr> _openedLevels;
+    DayRecords<IDailyLevelInfo> _assignedLevels;
+    DayRecords<IDailyLevelProgress> _openedLevels;
     std::vector<DateTime> _completedMonths;
     bool _isTutorialShown = false;
 };
