@@ -43,6 +43,8 @@ public:
 
     // Until this is called the objects exist, but no content is open and nothing is shown.
     void Start() { _loader.Start(); }
+    // The same for a real window, which first gets the splash to show while the content opens.
+    void StartBehindSplash() { _loader.StartBehindSplash(); }
 
 private:
     Engine _engine;

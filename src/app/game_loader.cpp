@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int RestingFrameRate = 30;
+constexpr double LongestFirstFrameWait = 0.5;
 constexpr double SplashSeconds = 1;
 constexpr double AbTestsRetrySeconds = 3;
 constexpr double LongestMenuWait = 10;
@@ -56,6 +57,27 @@ void GameLoader::Start() {
         GameData::Instance().PrepareOneLine([this] { StartRoutine(&_lifetime, ShowSplashThenMainMenu()); },
                                             [] { ReportMissingContent(OneLineMaps::PackName); });
     });
+}
+
+void GameLoader::StartBehindSplash() {
+    GameWindow& window = GameWindow::Instance();
+    const QString path = MenuController::Instance().Registry().FindScreen("Splash Screen")->Path;
+    QQuickItem* picture = Templates::Create(path, window.Stage());
+    // Whatever comes onto the stage takes its place: the splash proper, or the message that content is missing.
+    QObject::connect(
+        window.Stage(), &QQuickItem::childrenChanged, picture, [picture] { Templates::Destroy(picture); },
+        Qt::SingleShotConnection);
+
+    // A window that is hidden from the start draws no frame.
+    JobHandle patience = Timers::After(
+        picture, LongestFirstFrameWait, [this] { Start(); }, TimeScale::Unscaled);
+    const auto onFirstFrame = [this, patience]() mutable {
+        if (!patience.IsActive()) return;
+        patience.Cancel();
+        Timers::After(
+            &_lifetime, 0, [this] { Start(); }, TimeScale::Unscaled);
+    };
+    QObject::connect(&window, &QQuickWindow::frameSwapped, picture, onFirstFrame, Qt::SingleShotConnection);
 }
 
 Routine GameLoader::ShowSplashThenMainMenu() {

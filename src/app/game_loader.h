@@ -12,6 +12,8 @@ class GameLoader {
 public:
     // Everything that the game is made of must exist by now.
     void Start();
+    // Draws the splash's picture, and only then starts.
+    void StartBehindSplash();
 
 private:
     Routine ShowSplashThenMainMenu();

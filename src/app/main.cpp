@@ -25,8 +25,8 @@ int Play(const CommandLine& commandLine) {
                         .useSoundDevice = true},
              .tablet = commandLine.tablet});
     DesktopWindow::Adopt(GameWindow::Instance(), commandLine.tablet);
-    app.Start();
-    const RealTimeDriver driver;
+    app.StartBehindSplash();
+    RealTimeDriver driver;
     return QGuiApplication::exec();
 }
 
