@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <chrono>
 #include <map>
 
 #include <benchmark/benchmark.h>
@@ -7,6 +5,7 @@
 #include "support/level_shortcut.h"
 #include "support/passed_pictures.h"
 #include "support/profile.h"
+#include "support/timing.h"
 #include "ui/menu_controller.h"
 
 namespace {
@@ -17,27 +16,16 @@ constexpr int Many = 5000;
 // The times that one job takes with few solved pictures and with many.
 class Costs {
 public:
-    void Measure(int pictures, const std::function<void()>& job) {
-        const auto start = std::chrono::steady_clock::now();
-        job();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        _milliseconds[pictures].push_back(took.count());
-    }
+    void Measure(int pictures, const std::function<void()>& job) { _milliseconds[pictures].AddProcessorTimeOf(job); }
 
     void Report(benchmark::State& state, const std::string& name) {
-        state.counters[name + "_50_ms"] = Median(Few);
-        state.counters[name + "_5000_ms"] = Median(Many);
-        state.counters[name + "_ratio"] = Median(Many) / Median(Few);
+        const double few = state.counters[name + "_50_ms"] = _milliseconds[Few].Median();
+        const double many = state.counters[name + "_5000_ms"] = _milliseconds[Many].Median();
+        state.counters[name + "_ratio"] = many / few;
     }
 
 private:
-    double Median(int pictures) {
-        std::vector<double>& times = _milliseconds[pictures];
-        std::ranges::sort(times);
-        return times[times.size() / 2];
-    }
-
-    std::map<int, std::vector<double>> _milliseconds;
+    std::map<int, Samples> _milliseconds;
 };
 
 // Opening lasts until the first frame is drawn; scrolling is a drag over most of the window in 30 drawn frames. The two
@@ -69,6 +57,6 @@ void OpenAndScrollTheCollection(benchmark::State& state) {
     opening.Report(state, "open");
     scrolling.Report(state, "scroll");
 }
-BENCHMARK(OpenAndScrollTheCollection)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndScrollTheCollection)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace

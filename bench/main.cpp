@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "playtest/headless.h"
+#include "support/budget.h"
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const HeadlessApplication application;
-    benchmark::RunSpecifiedBenchmarks();
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
 }

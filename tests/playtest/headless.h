@@ -11,6 +11,7 @@ public:
     HeadlessApplication() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0"); // A window asks to be drawn at once, not some milliseconds later.
         if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", _runtimeFolder.path().toUtf8());
         _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments);
     }

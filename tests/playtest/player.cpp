@@ -40,15 +40,23 @@ Player::Player() {
 
 // The window asks to be drawn on a timer of its own, which would make runs differ.
 bool Player::eventFilter(QObject*, QEvent* event) {
-    return event->type() == QEvent::UpdateRequest && !_drawing;
+    if (event->type() != QEvent::UpdateRequest) return false;
+    _windowAsked = !_drawing;
+    return !_drawing;
 }
 
-void Player::Step() {
+void Player::Step(const std::function<void()>& input) {
+    StepBegins.Emit();
+    input();
     QCoreApplication::processEvents();
     secondsPlayed += FrameSeconds;
     FrameLoop::Instance().SetWallClock(Time::UtcNow().AddSeconds(FrameSeconds));
     FrameLoop::Instance().Step(FrameSeconds);
     Settle();
+    if (_drawsEveryFrame) QCoreApplication::processEvents();
+    const bool draws = _drawsEveryFrame && _windowAsked;
+    if (draws) Draw();
+    StepEnded.Emit(draws);
 }
 
 void Player::Settle() {
@@ -88,22 +96,23 @@ bool Player::WaitForIo(const std::function<bool()>& condition, double seconds) {
 
 void Player::Down(int finger, QPointF position) {
     if (!_fingers.emplace(finger, position).second) throw std::invalid_argument("that finger is down already");
-    SendFinger(finger, _fingers.size() == 1 ? QEvent::TouchBegin : QEvent::TouchUpdate, QEventPoint::Pressed);
-    Step();
+    Step([&] {
+        SendFinger(finger, _fingers.size() == 1 ? QEvent::TouchBegin : QEvent::TouchUpdate, QEventPoint::Pressed);
+    });
 }
 
 void Player::Move(int finger, QPointF position) {
     if (!_fingers.contains(finger)) throw std::invalid_argument("that finger is not down");
     _fingers[finger] = position;
-    SendFinger(finger, QEvent::TouchUpdate, QEventPoint::Updated);
-    Step();
+    Step([&] { SendFinger(finger, QEvent::TouchUpdate, QEventPoint::Updated); });
 }
 
 void Player::Up(int finger) {
     if (!_fingers.contains(finger)) throw std::invalid_argument("that finger is not down");
-    SendFinger(finger, _fingers.size() == 1 ? QEvent::TouchEnd : QEvent::TouchUpdate, QEventPoint::Released);
-    _fingers.erase(finger);
-    Step();
+    Step([&] {
+        SendFinger(finger, _fingers.size() == 1 ? QEvent::TouchEnd : QEvent::TouchUpdate, QEventPoint::Released);
+        _fingers.erase(finger);
+    });
 }
 
 void Player::Tap(QPointF position) {

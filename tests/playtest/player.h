@@ -10,6 +10,7 @@
 #include <QPointF>
 
 #include "base/date_time.h"
+#include "base/signal.h"
 
 // Does to the running engine what a player and the passing of time can: steps its frames and sends events through its
 // window. It draws only when asked to.
@@ -41,16 +42,25 @@ public:
 
     // Brings layouts up to date without drawing.
     void Settle();
+    // Draws what changed, without a step.
+    void Draw();
     QImage Screenshot();
+
+    // From now on every step also draws, if the window asks for it, as in the real program.
+    void DrawEveryFrame() { _drawsEveryFrame = true; }
+    // Around each step, from its input to its pixels. The second tells whether anything was drawn.
+    Signal<> StepBegins;
+    Signal<bool> StepEnded;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Step();
+    void Step(const std::function<void()>& input = [] {});
     void SendFinger(int finger, QEvent::Type type, QEventPoint::State state);
-    void Draw();
 
     std::map<int, QPointF> _fingers;
     bool _drawing = false;
+    bool _drawsEveryFrame = false;
+    bool _windowAsked = false;
 };

@@ -4,6 +4,10 @@
 #include "engine/io/paths.h"
 
 Profile::Profile() {
+    Activate();
+}
+
+void Profile::Activate() const {
     qputenv("XDG_DATA_HOME", _root.filePath("data").toUtf8());
     qputenv("XDG_STATE_HOME", _root.filePath("state").toUtf8());
     qputenv("XDG_CONFIG_HOME", _root.filePath("config").toUtf8());

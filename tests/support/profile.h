@@ -8,6 +8,8 @@
 class Profile {
 public:
     Profile();
+    // Makes it the current one again, after another has been made.
+    void Activate() const;
 
     void WriteConfig(const Json& config) const;
     // The parameters of each logged analytics event of this name, in order.

@@ -16,6 +16,7 @@ void Tourist::StartAfresh(const Json& config) {
 void Tourist::Launch(DateTime date) {
     _game.reset();
     _game.emplace(PlaytestOptions{.date = date, .window = _setting.window, .tablet = _setting.tablet});
+    if (_setting.onLaunch) _setting.onLaunch(*_game);
 }
 
 void Tourist::Arrive(DateTime date) {

@@ -11,6 +11,8 @@ struct TourSetting {
     QString locale = "en_US";
     QSize window{540, 1080};
     bool tablet = false;
+    // Is given each game as it starts.
+    std::function<void(Playtest&)> onLaunch;
 };
 
 // A player on one leg of the tour: new folders, the game on them, and the moves that every route needs. A move that

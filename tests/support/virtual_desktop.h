@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointF>
+#include <QProcess>
+
+// An X server in memory, whose screen gives the game a window of 540 x 1080, and a mouse on it.
+class VirtualDesktop {
+public:
+    VirtualDesktop() {
+        _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1200x1200x24", "-nolisten", "tcp"});
+        if (!_server.waitForReadyRead(60'000)) throw std::runtime_error("Xvfb did not start.");
+        environment.insert("DISPLAY", ':' + QString::fromUtf8(_server.readLine().trimmed()));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+    }
+    ~VirtualDesktop() {
+        _server.terminate();
+        _server.waitForFinished();
+    }
+
+    void Click(QPointF point) const {
+        QProcess mouse;
+        mouse.setProcessEnvironment(environment);
+        mouse.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Pelmora", "mousemove", "--window", "%1",
+                                QString::number(qRound(point.x())), QString::number(qRound(point.y())), "click", "1"});
+        if (!mouse.waitForFinished() || mouse.exitCode() != 0) throw std::runtime_error("xdotool could not click.");
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+private:
+    QProcess _server;
+};
