@@ -12,7 +12,7 @@ namespace {
 // The drawings are built into the program and never change. Parsed, all of them would take megabytes, so only those
 // used last are kept.
 QSvgRenderer& Drawing(const QString& name) {
-    static QCache<QString, QSvgRenderer> drawings(32);
+    static QCache<QString, QSvgRenderer> drawings(8);
     if (!drawings.contains(name)) drawings.insert(name, new QSvgRenderer(":/assets/" + name + ".svg"));
     return *drawings[name];
 }
@@ -43,6 +43,8 @@ QPixmap Svg::Render(const QString& name, QSize pixels, const QColor& tint) {
     }
     // A large drawing is shown once, and its item keeps a copy.
     constexpr int MostPixelsKept = 400 * 400;
+    constexpr int KilobytesKept = 4096;
+    QPixmapCache::setCacheLimit(KilobytesKept);
     if (pixels.width() * pixels.height() <= MostPixelsKept) QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
