@@ -9,6 +9,13 @@
 
 namespace {
 
+constexpr int KilobytesKept = 4096;
+
+// A large drawing is shown once, and its item keeps the pixels.
+bool IsLarge(QSize pixels) {
+    return pixels.width() * pixels.height() > 400 * 400;
+}
+
 // The drawings are built into the program and never change. Parsed, all of them would take megabytes, so only those
 // used last are kept.
 QSvgRenderer& Drawing(const QString& name) {
@@ -41,11 +48,8 @@ QPixmap Svg::Render(const QString& name, QSize pixels, const QColor& tint) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         if (tint.isValid()) painter.fillRect(pixmap.rect(), tint);
     }
-    // A large drawing is shown once, and its item keeps a copy.
-    constexpr int MostPixelsKept = 400 * 400;
-    constexpr int KilobytesKept = 4096;
     QPixmapCache::setCacheLimit(KilobytesKept);
-    if (pixels.width() * pixels.height() <= MostPixelsKept) QPixmapCache::insert(key, pixmap);
+    if (!IsLarge(pixels)) QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
@@ -58,7 +62,12 @@ void Svg::Draw(QPainter& painter, const QRectF& target, const QString& name, con
         return painter.drawPixmap(target, pixmap, pixmap.rect());
     }
     painter.resetTransform();
-    painter.drawPixmap(onDevice.toRect().topLeft(), Render(name, onDevice.toRect().size(), tint));
+    const QRect pixels = onDevice.toRect();
+    if (IsLarge(pixels.size()) && !tint.isValid() && painter.opacity() == 1) {
+        Drawing(name).render(&painter, pixels); // What is cropped away then costs nothing.
+    } else {
+        painter.drawPixmap(pixels.topLeft(), Render(name, pixels.size(), tint));
+    }
     painter.setTransform(toDevice);
 }
 
