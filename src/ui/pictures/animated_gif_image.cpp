@@ -133,7 +133,7 @@ void AnimatedGifImage::Rewind() {
 }
 
 void AnimatedGifImage::ShowNextFrame() {
-    SetTexture(_reader->read());
+    SetTexture(_reader->read().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     ++_framesShown;
     _nextFrameTime = Time::Game() + _reader->nextImageDelay() / 1000.0;
 }

@@ -16,13 +16,13 @@ void RawImage::Paint(QPainter& painter) {
     target.moveCenter({width() / 2, height() / 2});
     // A painter only samples, which frays the edges of a picture that is much reduced.
     const QSize pixels = (target.size() * PixelScale()).toSize().expandedTo({1, 1});
-    const QImage texture = smooth() && pixels.width() < _texture.width()
+    const QImage texture = smooth() && pixels.width() < _texture.width() * 0.6
                                ? _texture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                : _texture;
-    if (_radius <= 0 && texture.size() == pixels) {
-        const QPoint corner = painter.transform().map(target.topLeft()).toPoint();
+    if (_radius <= 0 && smooth()) {
+        const QRect onDevice(painter.transform().map(target.topLeft()).toPoint(), pixels);
         painter.resetTransform();
-        return painter.drawImage(corner, texture);
+        return painter.drawImage(onDevice, texture);
     }
     // Filling a shape, unlike clipping, gives smooth corners. A brush repeats, so the shape keeps just inside it.
     QBrush brush(texture);
