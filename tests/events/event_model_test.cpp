@@ -305,12 +305,20 @@ void ExpectComplete(const LiveSeasonalEventPassport& event) {
 }
 
 TEST_F(EventModel, EveryDayToTheEndOf2040HasACompleteEvent) {
+    // The card events have the whole of their seasons, the map events only the days between.
+    const std::tuple<DateTime, DateTime, QString> cardEvents[]{{{2026, 12, 12}, {2027, 1, 10}, "winter"},
+                                                               {{2027, 4, 1}, {2027, 4, 30}, "spring"}};
     QSet<QString> seen;
     const LiveSeasonalEventPassport* previous = nullptr;
     for (DateTime day(2026, 1, 1, 0, 1); day.Year() <= 2040; day = day.AddDays(1)) {
         CurrentOn(day).SetEventIsOverPopupShown(CurrentOn(day).State() == Expired);
         LiveSeasonalEventPassport& event = CurrentOn(day);
         ASSERT_EQ(event.State(), Active) << qPrintable(day.ToIso());
+        for (const auto& [first, last, id] : cardEvents) {
+            if (day.Date() >= first && day.Date() <= last) {
+                ASSERT_EQ(event.EventId(), id) << qPrintable(day.ToIso());
+            }
+        }
         if (std::exchange(previous, &event) == &event) continue;
         ASSERT_FALSE(seen.contains(event.EventId())) << qPrintable(event.EventId());
         seen << event.EventId();
