@@ -18,6 +18,7 @@ void Gift(EventParameters& parameters, const EventContext& context) {
 void CoinsBalance(EventParameters& parameters, const EventContext& context) {
     AddCoinsBalance(parameters);
     AddLevelsFinished(parameters);
+    parameters["offer"] = InAppController::Instance().CanBuyStarterPack() ? "active" : "default";
     if (!context.number || !context.coins) return;
     const CoinsBalanceData& change = *context.coins;
     parameters["coins"] = QString::number(*context.number);
@@ -25,7 +26,6 @@ void CoinsBalance(EventParameters& parameters, const EventContext& context) {
     parameters["status"] = change.status;
     if (!change.price.isEmpty()) parameters["price"] = change.price;
     if (!change.placement.isEmpty()) parameters["placement"] = change.placement;
-    parameters["offer"] = InAppController::Instance().CanBuyStarterPack() ? "active" : "default";
 }
 
 void InAppResult(EventParameters& parameters, const EventContext& context) {

@@ -216,6 +216,7 @@ TEST_F(EconomyJourney, TheStarterPackIsOfferedAtTheTenthWinAndTakenFromItsBanner
     EXPECT_FALSE(game->Look().Find("banner_pack"));
     EXPECT_TRUE(game->Look().Shows("1710"));
     EXPECT_EQ(Last("g_coins_balance").value("placement", ""), "popup_starter_pack");
+    EXPECT_EQ(Last("g_coins_balance").value("offer", ""), "default") << "a bought pack is on offer no more";
     ExpectBalance(1710);
 
     Play();
