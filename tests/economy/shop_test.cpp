@@ -40,7 +40,7 @@ TEST_F(ShopTest, ANewSessionDuringTheVideoDoesNotCostItsReward) {
     EXPECT_EQ(Coins(), 225);
 }
 
-TEST_F(ShopTest, APackThatPromisesNoAdsRemovesThemAndAnEmptyOneAnnouncesNothing) {
+TEST_F(ShopTest, APackThatPromisesNoAdsRemovesThemAndThenHasNothingToGive) {
     Launch(RemoteEconomy({{"bank_pack1_coins", 2500}, {"bank_pack1_ads", 1}, {"bank_pack2_ads", 1}}));
     Open("Bank");
     EXPECT_TRUE(game->Look().Shows("2,500 coins"));
@@ -54,7 +54,12 @@ TEST_F(ShopTest, APackThatPromisesNoAdsRemovesThemAndAnEmptyOneAnnouncesNothing)
     EXPECT_TRUE(Marketing::Instance().IsAdsRemoved());
     EXPECT_FALSE(game->Look().Shows("+ No ads"));
 
-    game->Press("buy", 1);
+    // The pack of no coins has nothing left to give, and says so.
+    const auto buttons = game->Look().FindAll("buy");
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_TRUE(buttons[0].tappable);
+    EXPECT_FALSE(buttons[1].tappable);
+    game->Tap(buttons[1].rect.center());
     game->Wait(1);
     EXPECT_EQ(game->Look().Top(), "Bank");
     EXPECT_EQ(Coins(), 2500);

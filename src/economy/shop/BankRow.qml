@@ -8,6 +8,7 @@ BankListItem {
     width: parent ? parent.width : 0
     height: 256
     adsButton: video
+    price: buy
     LayoutMirroring.enabled: Device.rightToLeft
     LayoutMirroring.childrenInherit: true
 

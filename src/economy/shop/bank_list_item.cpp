@@ -29,16 +29,31 @@ bool BankPackData::ShowRemoveAds() const {
 
 void BankListItem::Configure(BankPackData info) {
     _info = std::move(info);
+    UpdatePrice();
     emit infoChanged();
 }
 
 void BankListItem::ClearRemoveAds() {
     _info.removeAds = false;
+    UpdatePrice();
     emit infoChanged();
 }
 
 void BankListItem::OnBuyPressed() {
-    if (_info.onClick) _info.onClick();
+    if (_info.onClick && GivesSomething()) _info.onClick();
+}
+
+void BankListItem::SetPrice(MenuButton* button) {
+    price = button;
+    UpdatePrice();
+    emit setupChanged();
+}
+
+void BankListItem::UpdatePrice() {
+    if (!price) return;
+    const bool gives = GivesSomething();
+    price->SetInteractable(gives);
+    price->SetupColors(gives ? ColorsScheme::Blue : ColorsScheme::Disabled);
 }
 
 QString BankListItem::Icon() const {

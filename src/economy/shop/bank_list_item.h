@@ -4,6 +4,7 @@
 
 #include "economy/ads/ads_button.h"
 #include "economy/in_app_balance.h"
+#include "ui/widgets/menu_button.h"
 
 // What a row of the shop offers.
 struct BankPackData {
@@ -23,6 +24,7 @@ class BankListItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AdsButton* adsButton MEMBER adsButton NOTIFY setupChanged)
+    Q_PROPERTY(MenuButton* price MEMBER price WRITE SetPrice NOTIFY setupChanged)
     Q_PROPERTY(QString icon READ Icon NOTIFY infoChanged)
     Q_PROPERTY(QString title READ Title NOTIFY infoChanged)
     Q_PROPERTY(QString subtitle READ Subtitle NOTIFY infoChanged)
@@ -35,11 +37,13 @@ public:
     using QQuickItem::QQuickItem;
 
     AdsButton* adsButton = nullptr;
+    MenuButton* price = nullptr;
 
     void Configure(BankPackData info);
     // Advertisements have been removed, so the row no longer promises that.
     void ClearRemoveAds();
     Q_INVOKABLE void OnBuyPressed();
+    void SetPrice(MenuButton* button);
 
 signals:
     void setupChanged();
@@ -50,6 +54,9 @@ private:
     QString Title() const;
     QString Subtitle() const;
     bool AlsoRemovesAds() const { return _info.coins > 0 && _info.ShowRemoveAds(); }
+    // A pack of no coins that would remove advertisements already gone gives nothing, so it cannot be taken.
+    bool GivesSomething() const { return _info.coins > 0 || _info.ShowRemoveAds(); }
+    void UpdatePrice();
     bool IsFreeCoins() const { return _info.isFreeCoins; }
     QString RibbonKey() const;
     QColor RibbonColor() const;
