@@ -1,6 +1,7 @@
 // The economy as a player meets it: from the start screen, by taps alone.
 
 #include "economy/economy_fixture.h"
+#include "engine/items/tappable.h"
 #include "screens/game/menu_game.h"
 #include "support/board_player.h"
 #include "support/host_watch.h"
@@ -65,6 +66,22 @@ struct EconomyJourney : EconomyFixture {
         EXPECT_EQ(reported, expected);
     }
 
+    static const QQuickItem* Named(const QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) return item;
+        for (const QQuickItem* child : item->childItems()) {
+            if (const QQuickItem* found = Named(child, name)) return found;
+        }
+        return nullptr;
+    }
+
+    // Where the coin counter of that screen stands, sideways, and how large it is.
+    static QRectF CounterOn(const QString& screen) {
+        const QQuickItem* counter = Named(MenuController::Instance().GetActiveScreen(screen), "coins");
+        if (!counter) return {};
+        const QRectF rect = counter->mapRectToScene(counter->boundingRect());
+        return {rect.x(), 0, rect.width(), rect.height()};
+    }
+
     Json Last(const QString& event) const {
         const auto events = profile.Events(event);
         return events.empty() ? Json::object() : events.back();
@@ -97,6 +114,12 @@ TEST_F(EconomyJourney, TheFifthWinBringsAGiftThatAVideoDoubles) {
     game->Wait(2);
     EXPECT_TRUE(game->Look().Shows("+10"));
     ExpectBalance(250);
+    // The gift flies into a counter that covers the win screen's, and that does not lead to the shop.
+    EXPECT_EQ(CounterOn("PassedLevelsReward"), CounterOn("Win Screen"));
+    const auto* counter =
+        qobject_cast<const Tappable*>(Named(MenuController::Instance().GetActiveScreen("PassedLevelsReward"), "coins"));
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter->IsInteractable());
     game->Press("rewarded");
     game->Await("Advertisement");
     game->Await("PassedLevelsReward");

@@ -36,6 +36,7 @@ CoinsCounter {
             objectName: "coins"
             anchors.fill: parent
             visible: counter.showsPlus
+            interactable: counter.interactable
             onClicked: counter.OnButtonPressed()
         }
         RoundedRect {

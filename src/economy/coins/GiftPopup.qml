@@ -102,9 +102,13 @@ MenuRewardForPassedLevels {
         id: confetti
         anchors.fill: parent
     }
-    // Over the win screen's own counter.
+    // Over the win screen's own counter, and of its shape, but the shop cannot be opened from here.
     PopupCoins {
         id: counter
         anchors.rightMargin: popup.width - width - Theme.margin
+        scale: Theme.enlargement
+        transformOrigin: Item.Left
+        showsPlus: true
+        interactable: false
     }
 }
