@@ -37,6 +37,33 @@ TEST(RawImage, FitsItsTextureOrShowsTheMiddleOfIt) {
     EXPECT_THAT(leftAndTop("true"), testing::ElementsAre("#0000ff", "#0000ff"));
 }
 
+// The rows that cross a rounded corner are filled in shorter runs; a cell's edge must not move on them.
+TEST(RawImage, KeepsEveryColumnStraightUnderRoundedCorners) {
+    QImage stripes(5, 5, QImage::Format_RGB32);
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 5; ++y) stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+    }
+    for (const double width : {600.0, 810.0, 810.25}) {
+        SCOPED_TRACE(width);
+        TestUi ui;
+        auto* image = ui.Show<RawImage>(Format("RawImage {{ width: {0}; height: {0}; radius: 30 }}", width).toUtf8());
+        image->SetTexture(stripes);
+        const QImage shot = ui.Screenshot();
+        const QRect onScreen = image->mapRectToScene(image->boundingRect()).toAlignedRect();
+        const auto edges = [&](int y) {
+            QList<int> found;
+            for (int x = onScreen.left() + 1; x < onScreen.right(); ++x) {
+                const QRgb left = shot.pixel(x - 1, y) | 0xff000000, right = shot.pixel(x, y) | 0xff000000;
+                if (left != right && QSet{left, right} == QSet{qRgb(255, 0, 0), qRgb(0, 0, 255)}) found << x;
+            }
+            return found;
+        };
+        const QList<int> middle = edges(onScreen.center().y());
+        ASSERT_EQ(middle.size(), 4);
+        for (int y = onScreen.top() + 2; y < onScreen.bottom() - 1; ++y) EXPECT_EQ(edges(y), middle) << "row " << y;
+    }
+}
+
 TEST(AnimatedGifImage, PlaysAsOftenAsTheGifSays) {
     TestUi ui;
     auto* player = ui.Show<AnimatedGifImage>("AnimatedGifImage {}");

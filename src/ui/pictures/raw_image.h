@@ -23,6 +23,8 @@ protected:
     void Paint(QPainter& painter) override;
 
 private:
+    void PaintSquarePixels(QPainter& painter, const QRectF& target, QSize pixels);
+
     QImage _texture;
     double _radius = 0;
     bool _envelop = false;
