@@ -11,6 +11,9 @@ public:
         if (!_server.waitForReadyRead(60'000)) throw std::runtime_error("Xvfb did not start.");
         environment.insert("DISPLAY", ':' + QString::fromUtf8(_server.readLine().trimmed()));
         environment.insert("QT_QPA_PLATFORM", "xcb");
+        // At exit the X and D-Bus plugins leave allocations in modules that are already unloaded, so a leak report
+        // could not tell them from ours; the tests in this process watch our own code for leaks.
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     }
     ~VirtualDesktop() {
         _server.terminate();

@@ -40,6 +40,7 @@ struct BoardScene {
     // The view on the cells, in pixels; the coordinates below count from its top left.
     QSize ViewSize() const { return board.Size() * layout.cell; }
     QPoint Corner(QPoint cell) const {
+        if (board.Width() == 0 || board.Height() == 0) return {}; // no level yet
         const QPointF inView = viewport.ToView({double(cell.x()) / board.Width(), double(cell.y()) / board.Height()});
         return {qRound(inView.x() * ViewSize().width()), qRound(inView.y() * ViewSize().height())};
     }

@@ -42,9 +42,10 @@ void WinController::Hide() {
 
 // The target is asked for late because the screen is still sliding into place when the picture appears.
 Routine WinController::Fly(std::function<QPointF()> target) {
+    // g++ 12 evaluates both arms of a conditional inside a co_await expression, so the start is chosen first.
     const auto winRect = std::exchange(_winRect, std::nullopt);
-    co_await Travel(winRect ? mapRectFromScene(*winRect) : _startRect, _startRect, TranslatingDelay,
-                    QEasingCurve::OutQuart);
+    const QRectF start = winRect ? mapRectFromScene(*winRect) : _startRect;
+    co_await Travel(start, _startRect, TranslatingDelay, QEasingCurve::OutQuart);
     QRectF cell(0, 0, _landingSize, _landingSize);
     cell.moveCenter(mapFromScene(target()));
     co_await Travel(_startRect, cell, TranslatingTime, QEasingCurve::InOutCubic);
