@@ -67,7 +67,7 @@ GdprScreen {
             Links {
                 Link { iconSource: "icons/document"; key: "settings_terms"; onClicked: screen.OpenTermsOfService() }
                 Link { iconSource: "icons/shield"; key: "settings_privacy"; onClicked: screen.OpenPrivacyPolicy() }
-                Link { iconSource: "icons/lock"; key: "gdpr_privacy_settings"; onClicked: screen.OpenPrivacySettings() }
+                Link { iconSource: "icons/lock_outline"; key: "gdpr_privacy_settings"; onClicked: screen.OpenPrivacySettings() }
             }
         }
     }

@@ -8,7 +8,7 @@ MenuSettings {
     readonly property var iconsSet: ({
         settings_sound: "sound",
         settings_vibration: "vibration",
-        settings_fadelock: "lock",
+        settings_fadelock: "moon",
         settings_mode: "heart_outline",
         settings_cursor: "cursor",
         settings_zoom: "zoom",

@@ -21,5 +21,12 @@ Column {
         id: cancel
         objectName: "cancel"
         width: parent.width
+
+        // Alone, the way out is the popup's one button, and looks like the others' main one.
+        readonly property bool alone: !action.visible
+        height: alone ? Theme.buttonHeight : 132
+        pixelSize: alone ? Theme.headingSize : Theme.bodySize
+        contentColor: alone ? Theme.inkInverse : Theme.blueDark
+        bodyColor: alone ? Theme.blue : "transparent"
     }
 }

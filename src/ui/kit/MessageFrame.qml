@@ -15,7 +15,7 @@ PopupFrame {
     property alias cancelKey: buttons.cancelKey
     readonly property MenuPoPup popup: screen as MenuPoPup
 
-    bottomPadding: buttons.cancel.visible ? Theme.gap : padding
+    bottomPadding: buttons.cancel.visible && buttons.action.visible ? Theme.gap : padding
 
     Binding { target: frame.popup; property: "icon"; value: picture }
     Binding { target: frame.popup; property: "textOnIcon"; value: onPicture }

@@ -39,7 +39,7 @@ MenuCustomPopup {
 
     PopupFrame {
         id: frame
-        bottomPadding: buttons.cancel.visible ? Theme.gap : padding
+        bottomPadding: buttons.cancel.visible && buttons.action.visible ? Theme.gap : padding
 
         TitleLabel {
             id: heading
