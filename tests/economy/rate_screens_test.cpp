@@ -61,6 +61,17 @@ TEST_F(RateScreens, OnlyFiveStarsConfirmedInTheStoreEndTheAsking) {
     EXPECT_FALSE(AskAt(99));
 }
 
+TEST_F(RateScreens, SpeakThePlayersLanguageWhereTheRemoteConfigurationSaysNothing) {
+    qputenv("LANG", "de_DE.UTF-8");
+    LaunchWithStars();
+    ASSERT_TRUE(AskAt(1));
+    game->Await("Android Rate");
+    EXPECT_TRUE(game->Look().Shows("Pelmora bewerten") && game->Look().Shows("Abbrechen"));
+    game->Press("star", 4);
+    game->Press("action");
+    EXPECT_TRUE(game->Look().Shows("Go") && game->Look().Shows("Abbrechen"));
+}
+
 TEST_F(RateScreens, AnUnreadableRecordCountsAsNeverAsked) {
     Launch();
     Prefs::Instance().SetString(RecordKey, R"({"IsRated":true,"WasShown":tr)");

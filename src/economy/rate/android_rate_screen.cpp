@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int MinStars = 5;
-constexpr auto DefaultMessage = "Rate Pelmora";
 
 } // namespace
 
@@ -17,9 +16,9 @@ void AndroidRateScreen::OnOpen() {
 
 void AndroidRateScreen::ShowPanel(bool store) {
     const QString panelName = store ? "second_screen" : "first_screen";
-    SetTexts(RemoteText(DefaultMessage, {"first_screen", "message"}),
-             store ? RemoteText(DefaultMessage, {panelName, "message"}) : QString(),
-             RemoteText("Rate", {panelName, "ok"}), RemoteText("Cancel", {panelName, "cancel"}));
+    SetTexts(RemoteText("rate_title", {"first_screen", "message"}),
+             store ? RemoteText("rate_title", {panelName, "message"}) : QString(),
+             RemoteText("rate_ok", {panelName, "ok"}), RemoteText("rate_cancel", {panelName, "cancel"}));
     _onStorePanel = store;
     emit stepChanged();
 }

@@ -1,6 +1,7 @@
 #include "economy/rate/base_rate_screen.h"
 
 #include "economy/rate/in_game_rate_screens.h"
+#include "localization/localization_manager.h"
 #include "marketing/marketing.h"
 #include "native/corvane_utils.h"
 
@@ -8,8 +9,8 @@ RateShowParams& BaseRateScreen::ShowParams() const {
     return InGameRateScreens::Instance().GetShowParams(_type);
 }
 
-QString BaseRateScreen::RemoteText(const QString& defaultText, const QStringList& path) const {
-    return ShowParams().Config.GetParam(defaultText, path);
+QString BaseRateScreen::RemoteText(const QString& defaultKey, const QStringList& path) const {
+    return ShowParams().Config.GetParam(LocalizationManager::GetTranslation(defaultKey), path);
 }
 
 void BaseRateScreen::SetTexts(const QString& title, const QString& message, const QString& ok, const QString& cancel) {

@@ -26,7 +26,8 @@ protected:
     void OnOpen() override { ShowParams().RecordShowing(); }
 
     RateShowParams& ShowParams() const;
-    QString RemoteText(const QString& defaultText, const QStringList& path) const;
+    // The remote configuration's wording at path, or else the translation of defaultKey.
+    QString RemoteText(const QString& defaultKey, const QStringList& path) const;
     void SetTexts(const QString& title, const QString& message, const QString& ok, const QString& cancel);
     // Sends the player to the game's page in the store, and asks no more.
     void RateInStore();

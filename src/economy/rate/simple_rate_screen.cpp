@@ -4,8 +4,8 @@
 
 void SimpleRateScreen::OnOpen() {
     BaseRateScreen::OnOpen();
-    SetTexts(RemoteText("Hello", {"title"}), RemoteText("Do you like Pelmora?", {"message"}), RemoteText("Yes", {"ok"}),
-             RemoteText("No", {"cancel"}));
+    SetTexts(RemoteText("rate_simple_title", {"title"}), RemoteText("rate_simple_question", {"message"}),
+             RemoteText("rate_simple_yes", {"ok"}), RemoteText("rate_simple_no", {"cancel"}));
     Report("rateus_custom_open");
 }
 
