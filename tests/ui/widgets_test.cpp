@@ -1,4 +1,5 @@
 #include "engine/items/rounded_rect.h"
+#include "support/board_player.h"
 #include "support/test_ui.h"
 #include "ui/base_colors.h"
 #include "ui/widgets/aligner.h"
@@ -15,6 +16,26 @@
 namespace {
 
 using testing::ElementsAre;
+
+// A language that runs from right to left has the back button on the right and the other controls on the left.
+TEST(TopBar, StartsFromTheSideWhereTheLanguageStarts) {
+    for (const auto& [lang, backIcon] :
+         {std::pair("en_US.UTF-8", "icons/back"), std::pair("ar_EG.UTF-8", "icons/back_rtl")}) {
+        SCOPED_TRACE(lang);
+        const Profile profile;
+        qputenv("LANG", lang);
+        Playtest game;
+        BoardPlayer player(game);
+        const Sight sight = game.Look();
+        const bool fromRight = backIcon != QString("icons/back");
+        EXPECT_EQ(sight.Find("back")->rect.center().x() > 270, fromRight);
+        EXPECT_EQ(sight.Find("settings")->rect.center().x() < 270, fromRight);
+        const auto* back = MenuController::Instance().CurrentScreen()->findChild<QQuickItem*>("back");
+        EXPECT_EQ(back->property("icon").toString(), backIcon);
+        game.Press("back");
+        game.Await("Main Menu");
+    }
+}
 
 TEST(ButtonsSet, AReusedButtonForgetsItsLastRound) {
     TestUi ui;

@@ -29,7 +29,8 @@ MenuGame {
 
         CaptionLabel {
             id: stepLabel
-            x: Theme.margin
+            // Where the back button would be.
+            x: Device.rightToLeft ? parent.width - width - Theme.margin : Theme.margin
             y: -height
             pixelSize: Theme.captionSize * Theme.enlargement
             height: Theme.topBarHeight

@@ -1,7 +1,8 @@
 import QtQuick
 import Pelmora.Ui
 
-// A title between a back button, which acts as the back key does, and any controls given as children.
+// A title between a back button, which acts as the back key does, and any controls given as children. In a language
+// that runs from right to left the back button is on the right, and points there.
 Item {
     id: bar
 
@@ -17,15 +18,18 @@ Item {
 
     width: parent.width
     height: Theme.topBarHeight
+    LayoutMirroring.enabled: Device.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     IconButton {
         id: back
         objectName: "back"
-        x: Theme.gapSmall
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.gapSmall
         anchors.verticalCenter: parent.verticalCenter
         scale: bar.enlargement
-        transformOrigin: Item.Left
-        icon: "icons/back"
+        transformOrigin: Device.rightToLeft ? Item.Right : Item.Left
+        icon: Device.rightToLeft ? "icons/back_rtl" : "icons/back"
         color: bar.iconColor
         onClicked: bar.backClicked()
     }
@@ -43,6 +47,6 @@ Item {
         anchors.rightMargin: Theme.gapSmall
         anchors.verticalCenter: parent.verticalCenter
         scale: bar.enlargement
-        transformOrigin: Item.Right
+        transformOrigin: Device.rightToLeft ? Item.Left : Item.Right
     }
 }
