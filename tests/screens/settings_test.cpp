@@ -108,7 +108,7 @@ TEST(Settings, EveryLinkLeadsSomewhereAndTheBackKeyReturns) {
     visit("settings_help", "Page");
     visit("settings_about", "Gdpr Screen");
     game.Press("settings_how_to_play");
-    visit("tutorial_caption", "Cursor Info Settings");
+    visit("settings_htp_start_colours", "Cursor Info Settings");
     PressAll(game, {"back", "settings_about"});
     for (const char* link :
          {"gdpr_rate_us", "gdpr_website", "settings_terms", "settings_privacy", "gdpr_privacy_settings"})

@@ -123,7 +123,7 @@ void Routes::Settings(Tourist& tourist) {
 
     tourist.Press({"back", "settings_how_to_play"});
     tourist.Visit("Settings Sub", "how to play");
-    tourist.Press({"tutorial_caption"});
+    tourist.Press({"settings_htp_start_colours"});
     ReadSlides(tourist, "Cursor Info Settings", "colours");
 }
 

@@ -16,7 +16,7 @@ struct Slides {
 };
 
 Slides OfferedSlides() {
-    if (Enabled(Feature::Multicolor)) return {HowToPlay::Multicolor, "tutorial_caption"};
+    if (Enabled(Feature::Multicolor)) return {HowToPlay::Multicolor, "settings_htp_start_colours"};
     if (Enabled(Feature::Zoom)) return {HowToPlay::Zoom, "settings_htp_start_zoom"};
     return {HowToPlay::Cursor, "settings_htp_start_cursor"};
 }
