@@ -34,10 +34,16 @@ TEST_F(GameFlow, ANewPlayerSolvesLevelOneFromItsCluesAndGoesOnToLevelTwo) {
     player.emplace(*game);
     EXPECT_TRUE(game->Look().Shows("Level 1"));
     const auto firstClues = Seen().rows;
+    const QString levelOne = Controller().LevelId();
 
+    game->Wait(5);
     player->Solve();
     game->Await("Win Screen");
     EXPECT_EQ(Fired("g_gamescreen_mistake"), 0);
+    const LevelStatistic statistic = GameData::Instance().StatisticForLevel(levelOne);
+    EXPECT_EQ(statistic.Attempts, 1);
+    EXPECT_GT(statistic.TimeFirst, 5) << "the first solve keeps its time";
+    EXPECT_EQ(GameData::Instance().StartedGameData(), "");
     game->Press("continue");
     game->Await("Game");
     EXPECT_TRUE(game->Look().Shows("Level 2"));
@@ -126,11 +132,32 @@ TEST_F(GameFlow, TheOldSavedFormIsStillRead) {
     MenuController::Instance().OpenMenu("Game");
     game->Await("Game");
 
-    EXPECT_EQ(game->Look().board->cells.join(""), states.replace(':', '?'));
+    EXPECT_EQ(game->Look().board->cells.join(""), QString(states).replace(':', '?'));
     EXPECT_EQ(FullHearts(), 2);
     game->Focus(false);
     EXPECT_NEAR(Saved().levelDuration, 340, 1);
     EXPECT_EQ(Saved().hintBalance, 1);
+    EXPECT_EQ(Saved().gameMode, 0);
+    game->Focus(true);
+
+    // A sixth field of 1 was a classic game; four fields were never a game.
+    const auto reopen = [&](const QString& text) {
+        game->Back();
+        game->Await("Main Menu");
+        GameData::Instance().CurrentDifficulty = Difficulty::basic;
+        GameData::Instance().SetStartedGame(text, Difficulty::basic);
+        MenuController::Instance().OpenMenu("Game");
+        game->Await("Game");
+        game->Wait(1.5);
+    };
+    reopen("3,2,340,1," + states + ",1");
+    EXPECT_EQ(game->Look().board->cells.join(""), QString(states).replace(':', '?'));
+    EXPECT_TRUE(Controller().IsHeartlessMode());
+    EXPECT_EQ(FullHearts(), 0);
+    reopen("4,2,340,1");
+    EXPECT_FALSE(Controller().IsHeartlessMode());
+    EXPECT_EQ(FullHearts(), 3);
+    EXPECT_NE(game->Look().board->cells.join(""), QString(states).replace(':', '?'));
 }
 
 TEST_F(GameFlow, ADayFilledInTheWrongColoursIsNotComplete) {

@@ -96,6 +96,12 @@ TEST_F(ClassicGame, StrokesEraseAndAreUndoneOneByOne) {
     game->Press("undo");
     EXPECT_EQ(Seen().cells, blank);
     EXPECT_FALSE(game->Look().Find("undo"));
+
+    game->Press("hint");
+    player->TapCell(player->MissingMarks().front().cell);
+    EXPECT_EQ(Seen().Count('O'), 1);
+    game->Press("undo");
+    EXPECT_EQ(Seen().cells, blank) << "a hint is undone as a stroke is";
 }
 
 TEST_F(ClassicGame, AFullBoardWithAWrongMarkHasNoSolution) {

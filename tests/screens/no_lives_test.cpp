@@ -1,4 +1,5 @@
 #include "experiments/feature_config.h"
+#include "picture/picture_progress_data.h"
 #include "puzzle/game_fixture.h"
 
 namespace {
@@ -37,6 +38,10 @@ TEST_F(NoLives, AfterThreeMistakesAVideoGivesOneLifeBackAndRestartStartsOver) {
     AwaitGame();
     EXPECT_EQ(FullHearts(), 1);
     EXPECT_EQ(player->MissingMarks().size(), missing);
+    const auto saved = PictureProgressData::FromJson(GameData::Instance().StartedGameData());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->liveBalance, 1) << "the life is saved at once";
+    EXPECT_EQ(saved->livesRestored, 1);
     EXPECT_EQ(Fired("g_outoflives_action_getlives"), 1u);
 
     LoseAllLives();
