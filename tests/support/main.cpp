@@ -2,17 +2,14 @@
 
 #include "playtest/headless.h"
 #include "support/log_watch.h"
+#include "support/template_warning.h"
 
 namespace {
 
 QtMessageHandler writeMessage = nullptr;
 
-// Qt warns of a faulty template or a missing drawing and carries on; a test must not.
 void FailOnTemplateWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const QString place = QString(context.category) + " " + context.file + " " + message;
-    const bool isOurs =
-        place.contains(".qml") || place.contains("qrc:") || place.contains(":/assets") || place.startsWith("qt.svg");
-    if (type != QtDebugMsg && type != QtInfoMsg && isOurs) ADD_FAILURE() << message.toStdString();
+    if (IsTemplateWarning(type, context, message)) ADD_FAILURE() << message.toStdString();
     writeMessage(type, context, message);
 }
 
