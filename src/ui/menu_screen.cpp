@@ -155,6 +155,8 @@ MenuPoPup* MenuScreen::OpenPopUp(const QString& name) {
 }
 
 void MenuScreen::CloseMenu() {
+    // Once closed, by itself or with the whole stack, a screen has nothing left to close: the top one is another's.
+    if (_isClosing) return;
     MenuController::Instance().CloseCurrentScreen();
 }
 

@@ -120,6 +120,26 @@ TEST(MenuController, AScreenHiddenInMidAnimationDoesNotHoldUpQueuedScreens) {
     EXPECT_FALSE(queued);
 }
 
+TEST(MenuController, AScreenThatIsClosedAlreadyClosesNoOther) {
+    Stack ui;
+    ui.Run("open Main Menu");
+    ui.Run("open A");
+    const QPointer<MenuScreen> left = ui.menu.CurrentScreen();
+    // A long absence takes the player back to the start, in the frame in which the screen's own farewell ends.
+    ui.menu.BackToStartScreenIfNeeded();
+    ASSERT_TRUE(left);
+    left->CloseMenu();
+    ui.Wait(1);
+    EXPECT_EQ(ui.Describe(), "Main Menu");
+
+    ui.Run("open B");
+    MenuScreen* tappedTwice = ui.menu.CurrentScreen();
+    tappedTwice->CloseMenu();
+    tappedTwice->CloseMenu();
+    ui.Wait(1);
+    EXPECT_EQ(ui.Describe(), "Main Menu");
+}
+
 TEST(MenuController, OnlyANewPlayerStartsInAGame) {
     for (const bool passed : {false, true}) {
         Stack ui;
