@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
                      .toStdString()
               << std::endl;
     std::cout << "Screens: " << report.screens.join(", ").toStdString() << std::endl;
+    std::cout << "Input was off longest on " << report.screensWithoutInput.toStdString() << std::endl;
     if (report.fault.isEmpty()) return 0;
     std::cout << "The last actions:\n  " << report.lastActions.join("\n  ").toStdString() << std::endl;
     return 1;

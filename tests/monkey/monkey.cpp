@@ -70,10 +70,12 @@ Monkey::Report Monkey::Run() {
 
             if (!heardWarnings.isEmpty()) Note("A template warning: " + heardWarnings.first());
             const double withoutInput = _playedSeconds - _inputSeenAt;
-            _report.longestWithoutInput = std::max(_report.longestWithoutInput, withoutInput);
+            if (withoutInput > _report.longestWithoutInput) {
+                _report.longestWithoutInput = withoutInput;
+                _report.screensWithoutInput = _game->Look().screens.join(" / ");
+            }
             if (withoutInput > LongestWithoutInput)
-                Note(Format("Input has been off for {0} s, on {1}", qRound(withoutInput),
-                            _game->Look().screens.join(" / ")));
+                Note(Format("Input has been off for {0} s, on {1}", qRound(withoutInput), _report.screensWithoutInput));
         }
         _game.reset();
         CheckCrashReports();
@@ -217,7 +219,7 @@ QString Monkey::Solve() {
     try {
         BoardPlayer(*_game).Solve();
         return "solve";
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         return "solve, but " + QString(error.what()).left(80);
     }
 }

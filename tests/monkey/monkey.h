@@ -34,7 +34,8 @@ public:
     struct Report {
         int events = 0;
         int restarts = 0;
-        double longestWithoutInput = 0; // In seconds of play.
+        double longestWithoutInput = 0; // In seconds of play,
+        QString screensWithoutInput;    // and the stack of screens at its end.
         QStringList screens;            // Each top screen that was seen, once.
         QString fault;                  // Empty when there was none.
         QStringList lastActions;        // The actions before the fault, the latest last.
