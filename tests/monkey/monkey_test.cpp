@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(, MonkeyOn, testing::Values("phone", "portrait", "lands
                          [](const auto& device) { return device.param.toStdString(); });
 
 TEST(Monkey, TheSameSeedMakesTheSameRun) {
-    const auto run = [](uint32_t seed) { return Monkey({.seed = seed, .events = 80}).Run(); };
+    const auto run = [](uint32_t seed) { return Monkey({.seed = seed, .events = Events / 4}).Run(); };
     const Monkey::Report first = run(5);
     EXPECT_EQ(first.fault, "");
     EXPECT_EQ(run(5).fingerprint, first.fingerprint);
