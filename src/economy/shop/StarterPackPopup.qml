@@ -37,12 +37,12 @@ StarterPack {
         TimedPackView {
             id: contents
             width: parent.width
-            height: 390
+            height: time.visible ? 390 : 390 - time.height / 2
             countdown: time.countdown
 
             RoundedRect {
                 width: parent.width
-                height: parent.height - time.height / 2
+                height: parent.height - (time.visible ? time.height / 2 : 0)
                 radius: Theme.radius
                 color: Theme.goldPale
             }
@@ -64,11 +64,13 @@ StarterPack {
                     nameKey: "starter_pack_lives"
                 }
             }
+            // The last chance comes when the offer's time is up, so it has no time left to count.
             TimeChip {
                 id: time
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                color: popup.lastChance ? "#D6334A" : Theme.ink
+                visible: !popup.lastChance
+                color: Theme.ink
                 ink: Theme.inkInverse
             }
         }
