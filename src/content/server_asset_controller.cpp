@@ -31,6 +31,8 @@ void ServerAssetController::ConfigureAsset(ValidityCheck checkValidity, AssetCal
                                            AssetCallback onAssetUpdated) {
     _checkAssetValidity = std::move(checkValidity);
     _onAssetUpdated = std::move(onAssetUpdated);
+    // What a download left when the program died before it was applied.
+    QFile::remove(Paths::Data(CandidatePrefix + _name));
     const QVersionNumber installed = GetAssetVersion();
     if (!QFile::exists(InstalledPath()) || installed < _localVersion) {
         Log("There is no {0} or it is old. Copy from build", _name);

@@ -117,6 +117,13 @@ TEST_F(ContentUpdate, AFailedDownloadLeavesTheInstalledCopyInUse) {
     EXPECT_EQ(Greeting(), "newer");
 }
 
+TEST_F(ContentUpdate, ADownloadCutShortByTheEndOfTheProgramLeavesNothingAtTheNextStart) {
+    ASSERT_TRUE(Files::WriteAtomically(Paths::Data(QString("Server_") + PMDataLoader::PackName), PackageSaying("newer")));
+    Start();
+    EXPECT_EQ(Leftovers(), QStringList());
+    EXPECT_EQ(Greeting(), "built-in");
+}
+
 TEST_F(ContentUpdate, OnlyAValidNewerVersionOnASetServerIsRequested) {
     const auto startsDownload = [&](const char* version) {
         const LogWatch log;

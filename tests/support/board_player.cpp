@@ -6,6 +6,8 @@ namespace {
 
 constexpr double ErrorSeconds = 2.1;
 
+} // namespace
+
 std::vector<QStringList> SolveClues(const SeenBoard& board) {
     QStringList colours{QString()};
     std::vector<std::vector<packer::Run>> clues;
@@ -25,8 +27,6 @@ std::vector<QStringList> SolveClues(const SeenBoard& board) {
     for (int cell = 0; cell < solved.Area(); ++cell) solution[cell / solved.size] << colours[solved.cells[cell]];
     return solution;
 }
-
-} // namespace
 
 BoardPlayer::BoardPlayer(Playtest& game) : _game(game) {
     const auto isReady = [&] {
