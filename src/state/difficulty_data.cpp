@@ -165,7 +165,8 @@ bool DifficultyData::AppendLevel(int level) {
 }
 
 void DifficultyData::SyncProgress() {
-    if (!ProgressSaved()) SaveProgress();
+    if (!ProgressSaved()) return SaveProgress();
+    _files.Mend(MaxLevelIndex());
 }
 
 void DifficultyData::SaveProgress() {
@@ -175,7 +176,11 @@ void DifficultyData::SaveProgress() {
 }
 
 void DifficultyData::InitProgress(const std::vector<int>& passedLevels) {
-    if (_files.Write(passedLevels)) MarkProgressSaved();
+    // Files that outlived the counters, as when the settings were lost, keep the levels that they hold.
+    std::vector<int> levels = _files.ReadPassedList();
+    for (const int level : passedLevels)
+        if (std::ranges::find(levels, level) == levels.end()) levels.push_back(level);
+    if (_files.Write(levels)) MarkProgressSaved();
 }
 
 int MulticolorDifficultyData::PassedLevelsCount() {

@@ -68,19 +68,24 @@ void FilePrefs::LoadOnce() {
     if (std::exchange(_loaded, true)) return;
     QString text = QString::fromUtf8(Files::Read(_path).value_or(QByteArray()));
     if (text.endsWith(u'\n')) text.chop(text.endsWith("\r\n") ? 2 : 1);
-    for (const QString& entry : text.split(EntrySeparator, Qt::SkipEmptyParts)) ReadEntry(entry);
+    bool isSound = true;
+    for (const QString& entry : text.split(EntrySeparator, Qt::SkipEmptyParts)) isSound = ReadEntry(entry) && isSound;
+    // The next save writes what could be read; the whole file is kept beside it.
+    if (!isSound && Files::SetAside(_path)) _changed = true;
 }
 
-void FilePrefs::ReadEntry(const QString& text) {
+bool FilePrefs::ReadEntry(const QString& text) {
     const QStringList parts = text.split(PartSeparator);
     if (parts.size() != PartCount) {
         D::LogWarning(D::Tag::Tools, Format("A level statistic has {0} parts: {1}", parts.size(), text));
-        if (parts.size() < PartCount) return;
+        if (parts.size() < PartCount) return false;
     }
     Entry entry{Unescape(parts[1]), parts[2]};
+    const bool isSound = parts.size() == PartCount && IsKnownType(entry.type);
     if (!IsKnownType(entry.type)) {
         D::LogError(D::Tag::Tools, "Unsupported type: " + entry.type);
         entry = {{}, TextType};
     }
     _table.emplace(Unescape(parts[0]), entry);
+    return isSound;
 }

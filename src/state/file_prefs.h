@@ -27,7 +27,8 @@ private:
         QString type;
     };
     void LoadOnce();
-    void ReadEntry(const QString& text);
+    // False for an entry that is not whole or not of a known kind.
+    bool ReadEntry(const QString& text);
 
     QString _path;
     std::map<QString, Entry> _table;

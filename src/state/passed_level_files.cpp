@@ -1,6 +1,7 @@
 #include "state/passed_level_files.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QtEndian>
 
@@ -79,6 +80,22 @@ bool Replace(const QFile& file, const QByteArray& bytes) {
     return Checked(Files::WriteAtomically(file.fileName(), bytes), file);
 }
 
+// The levels of the whole records that are marked passed, and whether every record was such a one below `levelCount`.
+// A record torn by a crash is no damage: the next append cuts it off.
+std::pair<std::vector<int>, bool> ReadPassed(const QByteArray& records, int levelCount, bool isFlags) {
+    std::pair<std::vector<int>, bool> read{{}, true};
+    for (qint64 at = 0; at + RecordSize <= records.size(); at += RecordSize) {
+        const int level = qFromLittleEndian<qint32>(records.constData() + at);
+        const char flag = records[at + FlagOffset];
+        const bool isSound = isFlags ? level == at / RecordSize && (flag == 0 || flag == 1)
+                                     : flag == 1 && level >= 0 && level < levelCount;
+        read.second = read.second && isSound;
+        if (isSound && flag == 1 && level < levelCount && std::ranges::find(read.first, level) == read.first.end())
+            read.first.push_back(level);
+    }
+    return read;
+}
+
 } // namespace
 
 PassedLevelFiles::PassedLevelFiles(const QString& difficultyName)
@@ -101,6 +118,30 @@ std::optional<int> PassedLevelFiles::PassedLevelIndexToLevel(int index) {
     const QByteArray record = ReadRecord(_passedList, index);
     if (record.isEmpty()) return std::nullopt;
     return qFromLittleEndian<qint32>(record.constData());
+}
+
+std::vector<int> PassedLevelFiles::ReadPassedList() {
+    Close();
+    return ReadPassed(Files::Read(_passedList.fileName()).value_or(""), std::numeric_limits<int>::max(), false).first;
+}
+
+void PassedLevelFiles::Mend(int levelCount) {
+    Close();
+    const auto list = Files::Read(_passedList.fileName());
+    const auto flags = Files::Read(_levelFlags.fileName());
+    if (!list || !flags || levelCount <= 0) return;
+    auto [listed, isListSound] = ReadPassed(*list, levelCount, false);
+    auto [flagged, areFlagsSound] = ReadPassed(*flags, levelCount, true);
+    for (const int level : listed) areFlagsSound = areFlagsSound && std::ranges::find(flagged, level) != flagged.end();
+    std::ranges::sort(flagged);
+    for (const int level : flagged) {
+        if (std::ranges::find(listed, level) != listed.end()) continue;
+        listed.push_back(level);
+        isListSound = false;
+    }
+    if (!isListSound && Files::SetAside(_passedList.fileName()))
+        Replace(_passedList, CreateInfoForPassedLevels(listed));
+    if (!areFlagsSound && Files::SetAside(_levelFlags.fileName())) Replace(_levelFlags, FlagRecords(listed));
 }
 
 bool PassedLevelFiles::Write(const std::vector<int>& passedLevels) {

@@ -20,6 +20,12 @@ public:
     std::optional<int> CountPassedLevels();
     std::optional<int> PassedLevelIndexToLevel(int index);
 
+    // The levels of the passed list that can be read, in their order.
+    std::vector<int> ReadPassedList();
+    // Makes the two files agree on the levels below `levelCount`, so that each holds every level that either holds. A
+    // file that has to be written again for that is first set aside.
+    void Mend(int levelCount);
+
     // Each is false, with the cause logged, when a file cannot be written.
     bool Write(const std::vector<int>& passedLevels);
     bool WriteMissing(const std::vector<int>& passedLevels);

@@ -52,6 +52,44 @@ TEST_F(PassedLevelsTest, LostFilesCostNoPictures) {
     EXPECT_EQ(DataFile(EasyList), Record(0) + Record(1) + Record(2));
 }
 
+TEST_F(PassedLevelsTest, FilesThatOutliveTheSettingsKeepTheirLevels) {
+    Entry(easy).SetProgress(2);
+    Entry(easy).SyncProgress();
+    ASSERT_TRUE(Entry(easy).AppendLevel(6));
+    Entry(easy).SetProgress(0);
+    Prefs::Instance().DeleteAll();
+    Entry(easy).SyncProgress();
+    EXPECT_EQ(DataFile(EasyList), Record(0) + Record(1) + Record(6));
+    EXPECT_TRUE(Entry(easy).IsLevelPassed(6));
+}
+
+TEST_F(PassedLevelsTest, AListAndFlagsThatDisagreeAreMendedFromEachOtherAndKeptAside) {
+    const QByteArray list = Record(0) + Record(4) + Record(2);
+    const QByteArray flags = Record(0) + Record(1, 0) + Record(2) + Record(3, 0) + Record(4);
+    const struct {
+        const char* file;
+        QByteArray damaged;
+    } damages[] = {{EasyFlags, ""},
+                   {EasyFlags, flags.left(12)},
+                   {EasyFlags, QByteArray(flags.size(), '\x9c')},
+                   {EasyList, ""},
+                   {EasyList, Record(0) + Record(-7) + Record(4)},
+                   {EasyList, Record(0) + Record(2) + Record(4, 3)}};
+    Entry(easy).SyncProgress();
+    for (const auto& [file, damaged] : damages) {
+        SCOPED_TRACE(std::string(file) + " " + damaged.toHex().toStdString());
+        for (const QString name : {EasyList, EasyFlags}) QFile::remove(Paths::Data(name + ".damaged"));
+        WriteDataFile(EasyList, list);
+        WriteDataFile(EasyFlags, flags);
+        WriteDataFile(file, damaged);
+        Entry(easy).SyncProgress();
+        EXPECT_EQ(DataFile(EasyFlags), flags);
+        EXPECT_EQ(DataFile(file == EasyFlags ? EasyList : EasyFlags), file == EasyFlags ? list : flags);
+        EXPECT_EQ(DataFile(QString(file) + ".damaged"), damaged);
+        for (const int level : {0, 2, 4}) EXPECT_TRUE(Entry(easy).IsLevelPassed(level)) << level;
+    }
+}
+
 TEST_F(PassedLevelsTest, TheEasyCollectionBeginsWithTheBasicPictures) {
     Entry(basic).InitProgress({0, 1});
     Entry(easy).InitProgress({7, 5});

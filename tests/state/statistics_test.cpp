@@ -28,14 +28,16 @@ TEST_F(StatisticsTest, AnyKeySurvivesAQuitBeforeTheDelayedSave) {
     for (const QString& key : keys) EXPECT_EQ(Game().StatisticForLevel(key).Attempts, 3) << key.toStdString();
 }
 
-TEST_F(StatisticsTest, AMalformedEntryCostsNoOther) {
-    WriteDataFile(
-        File, "torn : 5 ; old : 4 : System.Int32 ; flag : True : System.Boolean ; odd : 1 : what ; z : 2,7 : ls\r\n");
+TEST_F(StatisticsTest, AMalformedEntryCostsNoOtherAndTheFileIsKeptAside) {
+    const QByteArray damaged =
+        "torn : 5 ; old : 4 : System.Int32 ; flag : True : System.Boolean ; odd : 1 : what ; z : 2,7 : ls\r\n";
+    WriteDataFile(File, damaged);
     EXPECT_EQ(Game().StatisticForLevel("z"), (LevelStatistic{2, 7}));
     EXPECT_EQ(Game().StatisticForLevel("flag"), LevelStatistic());
     EXPECT_EQ(Game().StatisticForLevel("old", 1).Attempts, 5);
     Game().SaveStatistics();
     EXPECT_EQ(DataFile(File), "flag : True : System.Boolean ; odd :  : System.String ; old : 5,0 : ls ; z : 2,7 : ls");
+    EXPECT_EQ(DataFile(QString(File) + ".damaged"), damaged);
 }
 
 TEST_F(StatisticsTest, AFailedSaveIsTriedAgain) {
