@@ -2,67 +2,19 @@
 #include <set>
 
 #include <QDir>
-#include <QtEndian>
-#include <QTemporaryDir>
 
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
 #include "playtest/seen_board.h"
-#include "state/game_data.h"
-#include "store/settings_database.h"
 #include "support/board_player.h"
 #include "support/http_server.h"
 #include "support/playtest_process.h"
 #include "support/profile.h"
+#include "support/saved_progress.h"
 
 namespace {
 
 const QString PackagePath = "/PMData_Multicolor.cvr";
-
-// What had reached the disk: the passed levels of each list in collection/, the coins and the daily trophies. It is
-// read without the game, from a copy, so that reading changes nothing.
-struct Flushed {
-    std::map<QString, std::set<int>> levels;
-    int64_t coins = 0;
-    std::set<QString> trophies;
-    QString version; // of the installed package
-
-    static Flushed OnDisk() {
-        Flushed flushed;
-        const QDir collection(Paths::Data("collection"));
-        for (const QString& name : collection.entryList({"*.progress"}, QDir::Files)) {
-            const QByteArray records = Files::Read(collection.filePath(name)).value_or("");
-            for (qsizetype at = 0; at + 5 <= records.size(); at += 5)
-                if (records[at + 4] == 1) flushed.levels[name].insert(qFromLittleEndian<qint32>(records.data() + at));
-        }
-        const QTemporaryDir copy;
-        for (const QString suffix : {"", "-wal"})
-            QFile::copy(Paths::Data("settings.db" + suffix), copy.filePath("settings.db" + suffix));
-        const auto values = SettingsDatabase(copy.filePath("settings.db")).Load();
-        if (const auto found = values.find("__td_param_coinsAmount"); found != values.end())
-            flushed.coins = std::get<int64_t>(found->second);
-        if (const auto found = values.find("APPLICATION_PACK_DATA_FILE_VERSION_PMData_Multicolor.cvr");
-            found != values.end())
-            flushed.version = std::get<QString>(found->second);
-        if (const auto found = values.find("DAILY_PROGRESS"); found != values.end()) {
-            const auto store = ParseJson(std::get<QString>(found->second)).value_or(Json::object());
-            for (const Json& month : store.value("_completedMonths", Json::array()))
-                flushed.trophies.insert(month.get<QString>());
-        }
-        return flushed;
-    }
-
-    // Every level, coin and trophy of `earlier` is still here.
-    void ExpectToKeep(const Flushed& earlier) const {
-        for (const auto& [list, passed] : earlier.levels) {
-            const auto kept = levels.find(list);
-            for (const int level : passed)
-                EXPECT_TRUE(kept != levels.end() && kept->second.contains(level)) << list.toStdString() << " " << level;
-        }
-        EXPECT_GE(coins, earlier.coins);
-        EXPECT_TRUE(std::ranges::includes(trophies, earlier.trophies));
-    }
-};
 
 SeenBoard ReadBoard(const Json& board) {
     SeenBoard seen;
@@ -123,8 +75,7 @@ private:
             if (!tap(toggle)) return false;
             for (int y = 0; y < board.Size().height(); ++y)
                 for (int x = 0; x < board.Size().width(); ++x)
-                    if (solution[y][x] == colour && board.At({x, y}) != 'O' && !tap(board.Centre({x, y})))
-                        return false;
+                    if (solution[y][x] == colour && board.At({x, y}) != 'O' && !tap(board.Centre({x, y}))) return false;
         }
         return _game.Send("wait 0.5").has_value();
     }
@@ -146,7 +97,7 @@ void KillAtRandom(int kills) {
             "DAILY_PROGRESS", R"({"_completedMonths":["2026-10-01T00:00:00","2026-11-01T00:00:00"]})"};
         ASSERT_TRUE(settings.Write({&trophies, 1}));
     }
-    Flushed before = Flushed::OnDisk();
+    SavedProgress before = SavedProgress::OnDisk();
     int downloads = 0;
     int installed = 0;
     for (int kill = 0; kill < kills; ++kill) {
@@ -155,7 +106,8 @@ void KillAtRandom(int kills) {
         const QString version = QString("1.%1").arg(4 + kill);
         if (updating) {
             server.Serve('/' + version + PackagePath, package);
-            profile.WriteConfig({{"content_server", QString(server.Address() + '/')}, {"remote", {{"pack_server_version", version}}}});
+            profile.WriteConfig(
+                {{"content_server", QString(server.Address() + '/')}, {"remote", {{"pack_server_version", version}}}});
         }
         const qsizetype requested = server.Requests().size();
         {
@@ -170,7 +122,7 @@ void KillAtRandom(int kills) {
             while (player.Play()) continue;
             ASSERT_TRUE(game.Killed()) << game.readAllStandardError().toStdString();
         }
-        const Flushed killed = Flushed::OnDisk();
+        const SavedProgress killed = SavedProgress::OnDisk();
         killed.ExpectToKeep(before);
         downloads += server.Requests().size() > requested;
         installed += updating && killed.version == version;
@@ -179,13 +131,15 @@ void KillAtRandom(int kills) {
         profile.WriteConfig(Json::object());
         {
             Playtest game;
-            ASSERT_TRUE(game.WaitUntil([&] {
-                const QStringList screens = game.Look().screens;
-                return screens.contains("Main Menu") || screens.contains("Game");
-            }, 20));
+            ASSERT_TRUE(game.WaitUntil(
+                [&] {
+                    const QStringList screens = game.Look().screens;
+                    return screens.contains("Main Menu") || screens.contains("Game");
+                },
+                20));
             game.Wait(2);
         }
-        before = Flushed::OnDisk();
+        before = SavedProgress::OnDisk();
         before.ExpectToKeep(killed);
         EXPECT_EQ(QDir(Paths::Data()).entryList({"Server_*", "*.cvr?*"}), QStringList());
         if (testing::Test::HasFailure()) return;
@@ -196,7 +150,7 @@ void KillAtRandom(int kills) {
 }
 
 // A few dozen kills; PELMORA_KILLS sets another number, such as 200.
-TEST(Kills, TheGameStartsAfterEachAndKeepsWhatWasFlushed) {
+TEST(Kills, TheGameStartsAfterEachAndKeepsWhatWasSavedProgress) {
     KillAtRandom(qEnvironmentVariableIntValue("PELMORA_KILLS") ?: 24);
 }
 

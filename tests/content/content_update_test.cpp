@@ -118,7 +118,8 @@ TEST_F(ContentUpdate, AFailedDownloadLeavesTheInstalledCopyInUse) {
 }
 
 TEST_F(ContentUpdate, ADownloadCutShortByTheEndOfTheProgramLeavesNothingAtTheNextStart) {
-    ASSERT_TRUE(Files::WriteAtomically(Paths::Data(QString("Server_") + PMDataLoader::PackName), PackageSaying("newer")));
+    ASSERT_TRUE(
+        Files::WriteAtomically(Paths::Data(QString("Server_") + PMDataLoader::PackName), PackageSaying("newer")));
     Start();
     EXPECT_EQ(Leftovers(), QStringList());
     EXPECT_EQ(Greeting(), "built-in");

@@ -4,8 +4,8 @@
 
 #include "playtest/playtest.h"
 
-// The colour of each cell, row by row, as the clues decide it; empty outside the picture. Throws std::runtime_error when
-// the clues do not decide the board.
+// The colour of each cell, row by row, as the clues decide it; empty outside the picture. Throws std::runtime_error
+// when the clues do not decide the board.
 std::vector<QStringList> SolveClues(const SeenBoard& board);
 
 // Plays the board on the top screen as a person would: it reads the clues, works the picture out, and taps. It throws

@@ -1,0 +1,157 @@
+#include <QDirIterator>
+
+#include "playtest/playtest.h"
+#include "state/game_data.h"
+#include "support/board_player.h"
+#include "support/level_shortcut.h"
+#include "support/log_watch.h"
+#include "support/profile.h"
+#include "support/saved_progress.h"
+
+namespace {
+
+// Every file under the folder, by its path inside it.
+QStringList FilesUnder(const QString& folder) {
+    QStringList names;
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        names.append(QDir(folder).relativeFilePath(files.next()));
+    names.sort();
+    return names;
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDir(to).removeRecursively();
+    for (const QString& name : FilesUnder(from)) {
+        QDir().mkpath(QFileInfo(to + '/' + name).absolutePath());
+        QFile::copy(from + '/' + name, to + '/' + name);
+    }
+}
+
+bool Started(Playtest& game) {
+    return game.WaitUntil(
+        [&] {
+            const QStringList screens = game.Look().screens;
+            return screens.contains("Main Menu") || screens.contains("Game");
+        },
+        20);
+}
+
+using Damage = std::pair<const char*, std::function<QByteArray(const QByteArray&)>>;
+const Damage Damages[] = {
+    {"emptied", [](const QByteArray&) { return QByteArray(); }},
+    {"cut short", [](const QByteArray& bytes) { return bytes.left(bytes.size() / 2); }},
+    {"garbage", [](const QByteArray& bytes) { return QByteArray(std::max<qsizetype>(bytes.size(), 64), '\x9c'); }},
+};
+
+// A player who has passed a level, collected two daily trophies and has coins, as the disk keeps them.
+struct ShortGame : testing::Test {
+    ShortGame() {
+        {
+            SettingsDatabase settings(Paths::Data("settings.db"));
+            settings.Load();
+            const SettingsDatabase::Change trophies{
+                "DAILY_PROGRESS", R"({"_completedMonths":["2026-10-01T00:00:00","2026-11-01T00:00:00"]})"};
+            EXPECT_TRUE(settings.Write({&trophies, 1}));
+        }
+        {
+            Playtest game;
+            OpenLevel(game, 5);
+            BoardPlayer(game).Solve();
+            game.Await("Win Screen");
+            game.Press("continue");
+            game.Wait(3);
+        }
+        saved = SavedProgress::OnDisk();
+        CopyFolder(Paths::Data(), reference.path());
+    }
+
+    // Starts the game on the short game's files with this one damaged, and quits.
+    QStringList StartWith(const QString& name, const QByteArray& bytes) {
+        CopyFolder(reference.path(), Paths::Data());
+        EXPECT_TRUE(Files::WriteAtomically(Paths::Data(name), bytes));
+        const LogWatch log;
+        {
+            Playtest game;
+            EXPECT_TRUE(Started(game));
+            game.Wait(3);
+        }
+        return FilesUnder(Paths::Data()).filter(".damaged");
+    }
+
+    const Profile profile;
+    QTemporaryDir reference;
+    SavedProgress saved;
+};
+
+// The player's own files, as opposed to content that the game can copy again from its packages.
+bool IsPlayers(const QString& name) {
+    return !name.endsWith(".cvr") && !name.startsWith("one_line_map_data/");
+}
+
+TEST_F(ShortGame, EachFileDamagedInTurnIsSetAsideOrCopiedAgainAndTheRestIsKept) {
+    for (const QString& name : FilesUnder(reference.path())) {
+        const QByteArray good = Files::Read(reference.filePath(name)).value();
+        for (const auto& [damage, damage_] : Damages) {
+            SCOPED_TRACE(name.toStdString() + " " + damage);
+            const QByteArray damaged = damage_(good);
+            const QStringList aside = StartWith(name, damaged);
+            SavedProgress after = SavedProgress::OnDisk();
+            if (name == "settings.db") {
+                after.coins = saved.coins;
+                after.trophies = saved.trophies;
+            }
+            after.ExpectToKeep(saved);
+            if (!IsPlayers(name)) {
+                EXPECT_EQ(Files::Read(Paths::Data(name)), good);
+                continue;
+            }
+            // Nothing the player had is gone: the damaged bytes are where they were, or kept aside.
+            const bool kept = damaged.isEmpty() || Files::Read(Paths::Data(name)) == damaged ||
+                              std::ranges::any_of(aside, [&](const QString& file) {
+                                  return file.startsWith(name) && Files::Read(Paths::Data(file)) == damaged;
+                              });
+            EXPECT_TRUE(kept) << aside.join(", ").toStdString();
+            if (name == "settings.db" && !damaged.isEmpty()) {
+                EXPECT_THAT(aside, testing::Contains("settings.db.damaged"));
+            }
+        }
+    }
+}
+
+TEST_F(ShortGame, EachStoredJsonValueDamagedInTurnIsSetAsideAndTheRestIsKept) {
+    const auto values = SettingsDatabase(reference.filePath("settings.db")).Load();
+    int damagedValues = 0;
+    for (const auto& [key, value] : values) {
+        const QString* text = std::get_if<QString>(&value);
+        if (!text || !(text->startsWith('{') || text->startsWith('['))) continue;
+        ++damagedValues;
+        for (const auto& [damage, damage_] : Damages) {
+            SCOPED_TRACE(key.toStdString() + " " + damage);
+            const QString damaged = QString::fromLatin1(damage_(text->toUtf8()));
+            CopyFolder(reference.path(), Paths::Data());
+            {
+                SettingsDatabase settings(Paths::Data("settings.db"));
+                settings.Load();
+                const SettingsDatabase::Change change{key, damaged};
+                ASSERT_TRUE(settings.Write({&change, 1}));
+            }
+            {
+                Playtest game;
+                EXPECT_TRUE(Started(game));
+                game.Wait(3);
+            }
+            SavedProgress after = SavedProgress::OnDisk();
+            if (key == "DAILY_PROGRESS") after.trophies = saved.trophies;
+            after.ExpectToKeep(saved);
+            const auto stored = SettingsDatabase(Paths::Data("settings.db")).Load();
+            const auto valueNow = stored.find(key);
+            const auto aside = stored.find(key + "_damaged");
+            const bool kept = (valueNow != stored.end() && valueNow->second == SettingValue(damaged)) ||
+                              (aside != stored.end() && aside->second == SettingValue(damaged));
+            EXPECT_TRUE(kept);
+        }
+    }
+    EXPECT_GT(damagedValues, 3);
+}
+
+} // namespace
