@@ -16,7 +16,7 @@ constexpr qint64 EntrySize = 1 + IntSize;
 
 bool LevelMap::Init() {
     _file.close();
-    const bool isSound = _file.open(QIODevice::ReadOnly) && ReadLayout();
+    const bool isSound = !Files::OperationFails() && _file.open(QIODevice::ReadOnly) && ReadLayout();
     _file.close();
     if (!isSound) _length = 0;
     return isSound;

@@ -41,7 +41,7 @@ QByteArray FlagRecords(const std::vector<int>& passedLevels) {
 }
 
 bool OpenToRead(QFile& file) {
-    return file.isOpen() || file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    return file.isOpen() || (!Files::OperationFails() && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
 }
 
 // Empty unless the whole record is there.
@@ -53,12 +53,12 @@ QByteArray ReadRecord(QFile& file, int index) {
 
 // A record torn by a crash is cut off, or everything appended after it would be misread.
 bool OpenToExtend(QFile& file) {
-    return file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
+    return !Files::OperationFails() && file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
            file.resize(file.size() - file.size() % RecordSize);
 }
 
 bool WriteAt(QFile& file, qint64 offset, const QByteArray& bytes) {
-    return file.seek(offset) && file.write(bytes) == bytes.size();
+    return !Files::OperationFails() && file.seek(offset) && file.write(bytes) == bytes.size();
 }
 
 bool AppendToList(QFile& file, int level) {

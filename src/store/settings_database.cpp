@@ -85,17 +85,24 @@ void SettingsDatabase::Close::operator()(sqlite3* connection) const {
 std::unordered_map<QString, SettingValue> SettingsDatabase::Load() {
     std::unordered_map<QString, SettingValue> values;
     try {
-        try {
-            Open();
-            ReadInto(values);
-        } catch (const SqliteError& error) {
-            if (!error.MeansDamage()) throw;
-            StartAfresh(values);
+        // A disk that fails once can make a sound file look damaged or closed: only what a second reading confirms
+        // counts.
+        for (int reading = 1;; ++reading) {
+            try {
+                values.clear();
+                Open();
+                ReadInto(values);
+                return values;
+            } catch (const SqliteError& error) {
+                if (reading == 1) continue;
+                if (!error.MeansDamage()) throw;
+                StartAfresh(values);
+                return values;
+            }
         }
     } catch (const SqliteError& error) {
         throw std::runtime_error(Format("{0} cannot be opened: {1}", _path, error.what()).toStdString());
     }
-    return values;
 }
 
 void SettingsDatabase::Open() {
@@ -104,6 +111,8 @@ void SettingsDatabase::Open() {
     const int result = sqlite3_open(QFile::encodeName(_path), &connection);
     _connection.reset(connection);
     Check(result);
+    // SQLite falls back to reading alone when the file cannot be opened for writing; every save would then fail.
+    if (sqlite3_db_readonly(connection, "main") == 1) throw SqliteError(SQLITE_READONLY);
     sqlite3_busy_timeout(connection, 1000);
     Execute(connection,
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"

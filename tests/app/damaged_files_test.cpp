@@ -3,6 +3,7 @@
 #include "playtest/playtest.h"
 #include "state/game_data.h"
 #include "support/board_player.h"
+#include "support/failing_database_disk.h"
 #include "support/level_shortcut.h"
 #include "support/log_watch.h"
 #include "support/profile.h"
@@ -152,6 +153,44 @@ TEST_F(ShortGame, EachStoredJsonValueDamagedInTurnIsSetAsideAndTheRestIsKept) {
         }
     }
     EXPECT_GT(damagedValues, 3);
+}
+
+TEST_F(ShortGame, EachFileOperationFailingInTurnCostsNothingThatWasSaved) {
+    const auto playAndQuit = [&] {
+        Playtest game;
+        EXPECT_TRUE(Started(game));
+        OpenLevel(game, 5);
+        BoardPlayer(game).Solve();
+        game.Await("Win Screen");
+        game.Press("continue");
+        game.Wait(2);
+    };
+    const FailingDatabaseDisk database;
+    CopyFolder(reference.path(), Paths::Data());
+    Files::FailOperation(0);
+    playAndQuit();
+    const int operations = Files::FailOperation(0);
+    for (int failing = 1; failing <= operations; ++failing) {
+        SCOPED_TRACE(failing);
+        CopyFolder(reference.path(), Paths::Data());
+        Files::FailOperation(failing);
+        try {
+            playAndQuit();
+        } catch (const std::runtime_error& error) {
+            // A database that cannot be read at the start is not played on, lest its progress be overwritten.
+            EXPECT_THAT(error.what(), testing::HasSubstr("settings.db cannot be opened"));
+        }
+        Files::FailOperation(0);
+        {
+            Playtest game;
+            EXPECT_TRUE(Started(game));
+            game.Wait(2);
+        }
+        SavedProgress::OnDisk().ExpectToKeep(saved);
+        if (HasFailure()) break;
+    }
+    std::cout << "A short game makes " << operations << " file operations\n";
+    EXPECT_GT(operations, 10);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 namespace {
 
 const QString PackagePath = "/PMData_Multicolor.cvr";
+constexpr int PlayerKills = 12;
 
 SeenBoard ReadBoard(const Json& board) {
     SeenBoard seen;
@@ -86,27 +87,32 @@ private:
 // Kills the game at a random moment, again and again, half the time while it plays and half the time while it takes
 // a newer package from the server. After each kill the game starts and has kept all that had been flushed.
 void KillAtRandom(int kills) {
-    const Profile profile;
     HttpServer server;
     const QByteArray package = Files::Read(Paths::Share("PMData_Multicolor.cvr")).value();
     std::mt19937 chance(20261226);
-    {
-        SettingsDatabase settings(Paths::Data("settings.db"));
-        settings.Load();
-        const SettingsDatabase::Change trophies{
-            "DAILY_PROGRESS", R"({"_completedMonths":["2026-10-01T00:00:00","2026-11-01T00:00:00"]})"};
-        ASSERT_TRUE(settings.Write({&trophies, 1}));
-    }
-    SavedProgress before = SavedProgress::OnDisk();
+    std::optional<Profile> profile;
+    SavedProgress before;
     int downloads = 0;
     int installed = 0;
+    int levels = 0;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
+        // A new player now and then, so that first launches are killed too, and the boards stay small enough to play.
+        if (kill % PlayerKills == 0) {
+            if (profile) levels += int(before.levels["multicolor_passed.progress"].size());
+            profile.emplace();
+            SettingsDatabase settings(Paths::Data("settings.db"));
+            settings.Load();
+            const SettingsDatabase::Change trophies{
+                "DAILY_PROGRESS", R"({"_completedMonths":["2026-10-01T00:00:00","2026-11-01T00:00:00"]})"};
+            ASSERT_TRUE(settings.Write({&trophies, 1}));
+            before = SavedProgress::OnDisk();
+        }
         const bool updating = kill % 2 == 1;
         const QString version = QString("1.%1").arg(4 + kill);
         if (updating) {
             server.Serve('/' + version + PackagePath, package);
-            profile.WriteConfig(
+            profile->WriteConfig(
                 {{"content_server", QString(server.Address() + '/')}, {"remote", {{"pack_server_version", version}}}});
         }
         const qsizetype requested = server.Requests().size();
@@ -128,7 +134,7 @@ void KillAtRandom(int kills) {
         installed += updating && killed.version == version;
 
         // The start after the kill takes nothing from the server, so that it meets what the kill left.
-        profile.WriteConfig(Json::object());
+        profile->WriteConfig(Json::object());
         {
             Playtest game;
             ASSERT_TRUE(game.WaitUntil(
@@ -144,13 +150,13 @@ void KillAtRandom(int kills) {
         EXPECT_EQ(QDir(Paths::Data()).entryList({"Server_*", "*.cvr?*"}), QStringList());
         if (testing::Test::HasFailure()) return;
     }
+    levels += int(before.levels["multicolor_passed.progress"].size());
     std::cout << kills << " kills, " << downloads << " of them after a download began and " << installed
-              << " after the newer package was in place; " << before.levels["multicolor_passed.progress"].size()
-              << " levels passed, " << before.coins << " coins\n";
+              << " after the newer package was in place; " << levels << " levels passed in all\n";
 }
 
-// A few dozen kills; PELMORA_KILLS sets another number, such as 200.
-TEST(Kills, TheGameStartsAfterEachAndKeepsWhatWasSavedProgress) {
+// Two dozen kills; PELMORA_KILLS sets another number, such as 200.
+TEST(Kills, TheGameStartsAfterEachAndKeepsWhatWasSaved) {
     KillAtRandom(qEnvironmentVariableIntValue("PELMORA_KILLS") ?: 24);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/io/paths.h"
 #include "store/prefs_data.h"
 #include "store/tracking_data.h"
+#include "support/failing_database_disk.h"
 #include "support/log_watch.h"
 #include "support/test_engine.h"
 
@@ -70,6 +71,29 @@ TEST_F(Store, ADamagedFileIsSetAsideAndTheStoreWorks) {
     Prefs(path).SetInt("count", 1);
     EXPECT_EQ(Files::Read(path + ".damaged"), garbage);
     EXPECT_EQ(Prefs(path).GetInt("count"), 1);
+}
+
+TEST_F(Store, AReadThatFailsOnceAtTheStartCostsNoValueAndLeavesTheStoreWritable) {
+    {
+        Prefs prefs(path);
+        for (int key = 0; key < 40; ++key) prefs.SetString(QString::number(key), QString(key * 20, u'v'));
+    }
+    const FailingDatabaseDisk disk;
+    Files::FailOperation(0);
+    { const Prefs prefs(path); }
+    const int operations = Files::FailOperation(0);
+    ASSERT_GT(operations, 3);
+    for (int failing = 1; failing <= operations; ++failing) {
+        SCOPED_TRACE(failing);
+        Files::FailOperation(failing);
+        const LogWatch log;
+        Prefs prefs(path);
+        Files::FailOperation(0);
+        for (int key = 0; key < 40; ++key) EXPECT_EQ(prefs.GetString(QString::number(key)).size(), key * 20);
+        prefs.SetInt("written", failing);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_FALSE(QFile::exists(path + ".damaged"));
+    }
 }
 
 TEST_F(Store, AFlushThatFailsIsReportedAndGoesWithTheNext) {

@@ -21,28 +21,28 @@ struct SavedProgress {
     QString version; // of the installed package
 
     static SavedProgress OnDisk() {
-        SavedProgress flushed;
+        SavedProgress saved;
         const QDir collection(Paths::Data("collection"));
         for (const QString& name : collection.entryList({"*.progress"}, QDir::Files)) {
             const QByteArray records = Files::Read(collection.filePath(name)).value_or("");
             for (qsizetype at = 0; at + 5 <= records.size(); at += 5)
-                if (records[at + 4] == 1) flushed.levels[name].insert(qFromLittleEndian<qint32>(records.data() + at));
+                if (records[at + 4] == 1) saved.levels[name].insert(qFromLittleEndian<qint32>(records.data() + at));
         }
         const QTemporaryDir copy;
         for (const QString suffix : {"", "-wal"})
             QFile::copy(Paths::Data("settings.db" + suffix), copy.filePath("settings.db" + suffix));
         const auto values = SettingsDatabase(copy.filePath("settings.db")).Load();
         if (const auto found = values.find("__td_param_coinsAmount"); found != values.end())
-            flushed.coins = std::get<int64_t>(found->second);
+            saved.coins = std::get<int64_t>(found->second);
         if (const auto found = values.find("APPLICATION_PACK_DATA_FILE_VERSION_PMData_Multicolor.cvr");
             found != values.end())
-            flushed.version = std::get<QString>(found->second);
+            saved.version = std::get<QString>(found->second);
         if (const auto found = values.find("DAILY_PROGRESS"); found != values.end()) {
             const auto store = ParseJson(std::get<QString>(found->second)).value_or(Json::object());
             for (const Json& month : store.value("_completedMonths", Json::array()))
-                flushed.trophies.insert(month.get<QString>());
+                saved.trophies.insert(month.get<QString>());
         }
-        return flushed;
+        return saved;
     }
 
     // Every level, coin and trophy of `earlier` is still here.

@@ -1,5 +1,6 @@
 #include "engine/io/files.h"
 
+#include <atomic>
 #include <cstdio>
 
 #include <QDir>
@@ -11,13 +12,27 @@
 
 namespace {
 
+// The test hook: operations counted since it was set, and the one that fails.
+std::atomic<int> operations = 0;
+std::atomic<int> failing = 0;
+
 bool MakeFolderFor(const QString& path) {
     return QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
 } // namespace
 
+bool Files::OperationFails() {
+    return ++operations == failing;
+}
+
+int Files::FailOperation(int number) {
+    failing = number;
+    return operations.exchange(0);
+}
+
 std::optional<QByteArray> Files::Read(const QString& path) {
+    if (!path.startsWith(":/") && OperationFails()) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QByteArray bytes = file.readAll();
@@ -27,17 +42,18 @@ std::optional<QByteArray> Files::Read(const QString& path) {
 
 bool Files::WriteAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    return MakeFolderFor(path) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-           file.flush() && file.commit();
+    return !OperationFails() && MakeFolderFor(path) && file.open(QIODevice::WriteOnly) &&
+           file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
 bool Files::Append(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    return MakeFolderFor(path) && file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush();
+    return !OperationFails() && MakeFolderFor(path) && file.open(QIODevice::Append) &&
+           file.write(bytes) == bytes.size() && file.flush();
 }
 
 bool Files::Replace(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0;
+    return !OperationFails() && std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0;
 }
 
 std::optional<QString> Files::SetAside(const QString& path) {

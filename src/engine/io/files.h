@@ -18,4 +18,11 @@ std::optional<QByteArray> Read(const QString& path);
 // Keeps a damaged file under a name that is not in use, says so in the log and gives that name.
 std::optional<QString> SetAside(const QString& path);
 
+// For tests of a failing disk: the operation of this number, counting from now, fails as a broken disk would; 0 lets
+// all succeed. Gives the number of operations since the last call.
+int FailOperation(int number);
+// Counts an operation made by other means, such as an open QFile or the settings database, and tells whether it is
+// the one that fails.
+bool OperationFails();
+
 } // namespace Files
