@@ -14,11 +14,11 @@ namespace Corvane::DailyChallenge {
 class DCController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DCView* view MEMBER view)
-    Q_PROPERTY(MasterController* masterController MEMBER masterController)
-    Q_PROPERTY(CompositeScroll* scroller MEMBER _scroller)
+    Q_PROPERTY(Corvane::DailyChallenge::DCView* view MEMBER view)
+    Q_PROPERTY(Corvane::DailyChallenge::MasterController* masterController MEMBER masterController)
+    Q_PROPERTY(Corvane::DailyChallenge::CompositeScroll* scroller MEMBER _scroller)
     Q_PROPERTY(QQuickItem* calendarMonths MEMBER _calendarMonths)
-    Q_PROPERTY(MonthInfoPanel* monthBanner MEMBER _monthBanner)
+    Q_PROPERTY(Corvane::DailyChallenge::MonthInfoPanel* monthBanner MEMBER _monthBanner)
 
 public:
     using QObject::QObject;

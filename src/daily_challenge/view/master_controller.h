@@ -15,12 +15,12 @@ namespace Corvane::DailyChallenge {
 class MasterController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CalendarController* calendarController MEMBER calendarController)
-    Q_PROPERTY(DCTutorController* tutorController MEMBER tutorController)
-    Q_PROPERTY(WinController* winController MEMBER winController)
-    Q_PROPERTY(RewardController* rewardedController MEMBER rewardedController)
-    Q_PROPERTY(SoundController* soundController MEMBER soundController)
-    Q_PROPERTY(AnimationPlayer* controlsAnimator MEMBER controlsAnimator)
+    Q_PROPERTY(Corvane::DailyChallenge::CalendarController* calendarController MEMBER calendarController)
+    Q_PROPERTY(Corvane::DailyChallenge::DCTutorController* tutorController MEMBER tutorController)
+    Q_PROPERTY(Corvane::DailyChallenge::WinController* winController MEMBER winController)
+    Q_PROPERTY(Corvane::DailyChallenge::RewardController* rewardedController MEMBER rewardedController)
+    Q_PROPERTY(Corvane::DailyChallenge::SoundController* soundController MEMBER soundController)
+    Q_PROPERTY(Corvane::DailyChallenge::AnimationPlayer* controlsAnimator MEMBER controlsAnimator)
     Q_PROPERTY(QQuickItem* calendarScreen MEMBER calendarScreen)
 
 public:

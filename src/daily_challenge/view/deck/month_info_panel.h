@@ -15,7 +15,7 @@ class MonthInfoPanel : public QQuickItem {
     Q_PROPERTY(Tappable* rightArrow MEMBER _rightArrow)
     Q_PROPERTY(RichText* txtDate MEMBER _txtDate)
     Q_PROPERTY(RichText* txtResult MEMBER _txtResult)
-    Q_PROPERTY(AnimationPlayer* animator MEMBER _animator)
+    Q_PROPERTY(Corvane::DailyChallenge::AnimationPlayer* animator MEMBER _animator)
     Q_PROPERTY(double escapeDelay MEMBER _escapeDelay)
     Q_PROPERTY(bool collected MEMBER _collected NOTIFY statusChanged)
 

@@ -10,7 +10,7 @@ namespace Corvane::DailyChallenge {
 class DemoController : public Canvas {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DCController* dcController MEMBER _dcController)
+    Q_PROPERTY(Corvane::DailyChallenge::DCController* dcController MEMBER _dcController)
 
 public:
     static constexpr const char* Template = "daily_challenge/view/demo/DemoCalendar.qml";

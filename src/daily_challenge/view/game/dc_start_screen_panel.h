@@ -12,7 +12,7 @@ class DCStartScreenPanel : public BannerView {
     QML_ELEMENT
     Q_PROPERTY(RichText* dateLabel MEMBER _dateLabel)
     Q_PROPERTY(RawImage* picIcon MEMBER _picIcon)
-    Q_PROPERTY(CalendarDay* calendarDay MEMBER _calendarDay)
+    Q_PROPERTY(Corvane::DailyChallenge::CalendarDay* calendarDay MEMBER _calendarDay)
     Q_PROPERTY(DayState dayState MEMBER _state NOTIFY dayChanged)
     Q_PROPERTY(int day MEMBER _day NOTIFY dayChanged)
 

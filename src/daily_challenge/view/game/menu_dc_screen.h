@@ -12,7 +12,7 @@ namespace Corvane::DailyChallenge {
 class MenuDCScreen : public MenuScreen {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DCController* dcController MEMBER _dcController)
+    Q_PROPERTY(Corvane::DailyChallenge::DCController* dcController MEMBER _dcController)
     Q_PROPERTY(TabBarView* tabBar MEMBER _tabBar)
 
 public:

@@ -8,12 +8,12 @@
 namespace Corvane::DailyChallenge {
 
 // The grid of one month: six weeks of cells, which are filled anew for each month, under the names of the weekdays.
-class CalendarController : public BaseController {
+class CalendarController : public Corvane::DailyChallenge::BaseController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* daysGrid MEMBER _daysGrid)
     Q_PROPERTY(QQuickItem* daysNames MEMBER _daysNames)
-    Q_PROPERTY(AnimationPlayer* animator MEMBER _animator)
+    Q_PROPERTY(Corvane::DailyChallenge::AnimationPlayer* animator MEMBER _animator)
     Q_PROPERTY(double escapeDelay MEMBER _escapeDelay)
 
 public:

@@ -17,11 +17,11 @@ class CalendarDay : public Tappable {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RichText* dayDate MEMBER _dayDate)
-    Q_PROPERTY(ProgressRing* progress MEMBER _ring)
+    Q_PROPERTY(Corvane::DailyChallenge::ProgressRing* progress MEMBER _ring)
     Q_PROPERTY(RawImage* completedObject MEMBER _completedObject)
     Q_PROPERTY(RoundedRect* selectedObject MEMBER _selectedObject)
     Q_PROPERTY(RoundedRect* completeSelection MEMBER _completeSelection)
-    Q_PROPERTY(AnimationPlayer* completeAnimator MEMBER _completeAnimator)
+    Q_PROPERTY(Corvane::DailyChallenge::AnimationPlayer* completeAnimator MEMBER _completeAnimator)
     Q_PROPERTY(QString lookText READ Number)
 
 public:

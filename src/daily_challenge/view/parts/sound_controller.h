@@ -5,7 +5,7 @@
 namespace Corvane::DailyChallenge {
 
 // The calendar's sounds, which are silent while the player has sound off.
-class SoundController : public BaseController {
+class SoundController : public Corvane::DailyChallenge::BaseController {
     Q_OBJECT
     QML_ELEMENT
 

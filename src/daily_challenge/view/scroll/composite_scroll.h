@@ -14,7 +14,7 @@ class CompositeScroll : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* content MEMBER _content)
-    Q_PROPERTY(QQmlListProperty<ScrollElement> scrolls READ Scrolls)
+    Q_PROPERTY(QQmlListProperty<Corvane::DailyChallenge::ScrollElement> scrolls READ Scrolls)
 
 public:
     using QQuickItem::QQuickItem;

@@ -11,14 +11,14 @@
 namespace Corvane::DailyChallenge {
 
 // Finds the months whose trophy is due, and presents them one after another until each is collected.
-class RewardController : public BaseController {
+class RewardController : public Corvane::DailyChallenge::BaseController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LocalizedTextField* txtBody MEMBER _txtBody)
+    Q_PROPERTY(Corvane::DailyChallenge::LocalizedTextField* txtBody MEMBER _txtBody)
     Q_PROPERTY(RawImage* imgTrophy MEMBER _imgTrophy)
     Q_PROPERTY(RawImage* imgTrophyLocked MEMBER _imgTrophyLocked)
     Q_PROPERTY(Confetti* sparkles MEMBER _sparkles)
-    Q_PROPERTY(AnimationPlayer* animator MEMBER _animator)
+    Q_PROPERTY(Corvane::DailyChallenge::AnimationPlayer* animator MEMBER _animator)
 
 public:
     // The seconds from CheckCompletion to the popup's "Show".

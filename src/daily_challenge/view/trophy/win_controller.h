@@ -9,12 +9,12 @@
 namespace Corvane::DailyChallenge {
 
 // Shows a picture that was just solved, and flies it to its day in the grid. It is visible only meanwhile.
-class WinController : public BaseController {
+class WinController : public Corvane::DailyChallenge::BaseController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RawImage* winObject MEMBER _winObject)
-    Q_PROPERTY(LocalizedTextField* txtComplete MEMBER _txtComplete)
-    Q_PROPERTY(AnimationPlayer* animator MEMBER _animator)
+    Q_PROPERTY(Corvane::DailyChallenge::LocalizedTextField* txtComplete MEMBER _txtComplete)
+    Q_PROPERTY(Corvane::DailyChallenge::AnimationPlayer* animator MEMBER _animator)
     // Where the picture is shown before it flies, and how wide it is when it lands.
     Q_PROPERTY(QRectF startRect MEMBER _startRect NOTIFY startRectChanged)
     Q_PROPERTY(double landingSize MEMBER _landingSize)

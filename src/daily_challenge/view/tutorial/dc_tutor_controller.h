@@ -8,13 +8,13 @@ namespace Corvane::DailyChallenge {
 
 // The few pages with which the calendar explains itself. The button or a swipe turns them; the last one's button
 // closes.
-class DCTutorController : public BaseController {
+class DCTutorController : public Corvane::DailyChallenge::BaseController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CompositeScroll* scroll MEMBER _scroll)
+    Q_PROPERTY(Corvane::DailyChallenge::CompositeScroll* scroll MEMBER _scroll)
     Q_PROPERTY(QQuickItem* pages MEMBER _pageHolder)
     Q_PROPERTY(RichText* txtTitle MEMBER _txtTitle)
-    Q_PROPERTY(LocalizedTextField* buttonTitle MEMBER _buttonTitle)
+    Q_PROPERTY(Corvane::DailyChallenge::LocalizedTextField* buttonTitle MEMBER _buttonTitle)
     Q_PROPERTY(int pageNumber MEMBER _pageNumber NOTIFY pageChanged)
     Q_PROPERTY(int selectedPage MEMBER _selectedPage NOTIFY pageChanged)
 

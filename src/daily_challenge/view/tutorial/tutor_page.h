@@ -14,7 +14,7 @@ class TutorPage : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(RoundedRect* ground MEMBER _ground)
     Q_PROPERTY(RawImage* mainImage MEMBER _mainImage)
-    Q_PROPERTY(LocalizedTextField* mainText MEMBER _mainText)
+    Q_PROPERTY(Corvane::DailyChallenge::LocalizedTextField* mainText MEMBER _mainText)
 
 public:
     using QQuickItem::QQuickItem;
