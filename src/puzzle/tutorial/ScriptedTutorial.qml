@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelmora.Puzzle
 import Pelmora.Ui
@@ -30,7 +32,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_welcome")
                 text: "tutor_welcome"
                 hideButton: tutorial.next
-                gridSize: Qt.size(-1, -1)
+                gridSize: "-1x-1"
                 mode: TutorialStep.ClickNext
             }
             TutorialStep {
@@ -38,7 +40,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_numbers")
                 text: "tutor_number"
                 blockModeSwitchers: true
-                gridSize: Qt.size(5, 1)
+                gridSize: "5x1"
                 gridState: ":::::"
                 mode: TutorialStep.Wait2Sec
                 onCustomActionOnLoad: {
@@ -51,7 +53,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_your_turn")
                 text: "tutor_tap"
                 blockModeSwitchers: true
-                gridSize: Qt.size(5, 1)
+                gridSize: "5x1"
                 gridState: ":::::"
                 highlights: [Qt.rect(0, 0, 1, 1)]
                 mode: TutorialStep.FillHighlights
@@ -62,7 +64,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_your_turn")
                 text: "tutor_drag"
                 blockModeSwitchers: true
-                gridSize: Qt.size(5, 1)
+                gridSize: "5x1"
                 gridState: ":::::"
                 highlights: [Qt.rect(0, 0, 5, 1)]
                 mode: TutorialStep.FillHighlights
@@ -73,7 +75,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_gaps")
                 text: "tutor_gaps"
                 blockModeSwitchers: true
-                gridSize: Qt.size(5, 2)
+                gridSize: "5x2"
                 gridState: "*****/:.:.:"
                 highlights: [Qt.rect(0, 1, 1, 1), Qt.rect(2, 1, 1, 1), Qt.rect(4, 1, 1, 1)]
                 mode: TutorialStep.FillHighlights
@@ -83,7 +85,7 @@ GameTutorial {
                 name: "6/16"
                 title: tutorial.Translate("tutor_title_crosses")
                 text: "tutor_choose_cross"
-                gridSize: Qt.size(5, 2)
+                gridSize: "5x2"
                 gridState: "*****/*.*.*"
                 mode: TutorialStep.SelectCrossMode
                 onCustomActionOnLoad: tutorial.AddTemplateToField(turnCross)
@@ -93,7 +95,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_crosses")
                 text: "tutor_cross"
                 blockModeSwitchers: true
-                gridSize: Qt.size(5, 2)
+                gridSize: "5x2"
                 gridState: "*****/*.*.*"
                 highlights: [Qt.rect(3, 1, 1, 1)]
                 mode: TutorialStep.ClickCross
@@ -102,14 +104,14 @@ GameTutorial {
                     tutorial.AddTemplateToField(atFirstHighlight)
                 }
 
-                GridModificator { area: Qt.rect(1, 1, 1, 1); action: GridModificator.SetCrossed }
+                GridModificator { area: "1,1,1x1"; action: GridModificator.SetCrossed }
             }
             TutorialStep {
                 name: "8/16"
                 icon: "art/mascot_cheering"
                 title: tutorial.Translate("tutor_title_crosses")
                 text: "tutor_choose_square"
-                gridSize: Qt.size(5, 2)
+                gridSize: "5x2"
                 gridState: "*****/*x*x*"
                 mode: TutorialStep.SelectDotMode
                 onCustomActionOnLoad: tutorial.AddTemplateToField(turnDot)
@@ -120,7 +122,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_your_turn")
                 text: "tutor_two_runs"
                 blockModeSwitchers: true
-                gridSize: Qt.size(5, 3)
+                gridSize: "5x3"
                 gridState: "*****/*x*x*/::.::"
                 highlights: [Qt.rect(100, 2, 2, 1), Qt.rect(103, 2, 2, 1)]
                 mode: TutorialStep.FillHighlights
@@ -131,7 +133,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_no_guessing")
                 text: "tutor_no_guessing"
                 hideButton: tutorial.next
-                gridSize: Qt.size(5, 4)
+                gridSize: "5x4"
                 gridState: "*****/*x*x*/**x**/.:::."
                 mode: TutorialStep.ClickNext
                 onCustomActionOnLoad: tutorial.AddTemplateToField(questions)
@@ -141,7 +143,7 @@ GameTutorial {
                 icon: "art/mascot"
                 title: tutorial.Translate("tutor_title_columns")
                 text: "tutor_columns"
-                gridSize: Qt.size(5, 5)
+                gridSize: "5x5"
                 gridState: "*****/*x*x*/**x**/.:::./.:.:."
                 highlights: [Qt.rect(0, 3, 1, 2), Qt.rect(4, 3, 1, 2)]
                 mode: TutorialStep.FillHighlights
@@ -155,7 +157,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_columns")
                 text: "tutor_one_place"
                 blockModeSwitchers: true
-                gridSize: Qt.size(5, 5)
+                gridSize: "5x5"
                 gridState: "*****/*x*x*/**x**/x:::x/x:.:x"
                 highlights: [Qt.rect(1, 3, 3, 1)]
                 mode: TutorialStep.FillHighlights
@@ -167,7 +169,7 @@ GameTutorial {
                 text: "tutor_hint_button"
                 showHints: true
                 blockModeSwitchers: true
-                gridSize: Qt.size(5, 5)
+                gridSize: "5x5"
                 gridState: "*****/*x*x*/**x**/x***x/x:.:x"
                 mode: TutorialStep.ClickHints
                 onCustomActionOnLoad: tutorial.AddTemplateToField(atHintButton)
@@ -178,7 +180,7 @@ GameTutorial {
                 title: tutorial.Translate("tutor_title_hints")
                 text: "tutor_use_hint"
                 showHints: true
-                gridSize: Qt.size(5, 5)
+                gridSize: "5x5"
                 gridState: "*****/*x*x*/**x**/x***x/x:.:x"
                 highlights: [Qt.rect(1, 4, 3, 1)]
                 mode: TutorialStep.FillHighlights
@@ -190,12 +192,12 @@ GameTutorial {
                 text: "tutor_hearts"
                 hideButton: tutorial.next
                 showHearts: true
-                gridSize: Qt.size(5, 5)
+                gridSize: "5x5"
                 gridState: "*****/*x*x*/**x**/x***x/x*x*x"
                 mode: TutorialStep.ClickNext
                 onCustomActionOnLoad: tutorial.AddTemplateToField(tapAnywhere)
 
-                GridModificator { area: Qt.rect(3, 4, 1, 1); action: GridModificator.SetRed }
+                GridModificator { area: "3,4,1x1"; action: GridModificator.SetRed }
             }
             TutorialStep {
                 name: "16/16"

@@ -27,6 +27,13 @@ QColor DemoBoard::ColorOf(const QString& letter) {
     return letter == "y" ? QColor(0xFFC933) : BoardColors::Accent;
 }
 
+void DemoBoard::SetHighlight(const QRectF& cells) {
+    const QRect whole = cells.toRect();
+    if (whole == _highlight) return;
+    _highlight = whole;
+    emit highlightChanged();
+}
+
 void DemoBoard::Reset() {
     Tweens::Kill(this);
     _growth.assign(Side() * Side(), std::nullopt);

@@ -13,8 +13,9 @@ class DemoBoard : public PaintedItem {
     // The cells that are solved at the start are those that are not '?' here; missing rows are unsolved.
     Q_PROPERTY(QStringList solved MEMBER _solved)
     Q_PROPERTY(bool showsClues MEMBER _showsClues)
-    // The cells to draw the eye to. A whole row or column takes its clues along.
-    Q_PROPERTY(QRect highlight MEMBER _highlight NOTIFY highlightChanged)
+    // The cells to draw the eye to. A whole row or column takes its clues along. Templates can only build a QRectF,
+    // so the property takes one and rounds it to whole cells.
+    Q_PROPERTY(QRectF highlight READ Highlight WRITE SetHighlight NOTIFY highlightChanged)
 
 public:
     explicit DemoBoard(QQuickItem* parent = nullptr);
@@ -23,6 +24,9 @@ public:
     // The cells pop in, one after another: coloured if they are part of the picture, else crossed.
     Q_INVOKABLE void Solve(QRect cells);
     Q_INVOKABLE static QColor ColorOf(const QString& letter);
+
+    QRectF Highlight() const { return _highlight; }
+    void SetHighlight(const QRectF& cells);
 
 signals:
     void pictureChanged();
