@@ -5,6 +5,13 @@ import Pelmora.Ui
 
 // All the slides. The popup and the settings page each put their own frame round a SlideShow of them.
 MenuCursorTutu {
+    // The cursor keeps its distance from the finger, as on a track pad.
+    component CursorSlide: LargeSlide {
+        rest: Qt.point(4, 9)
+        showsCursor: true
+        cursor: Qt.point(finger.x - 2, finger.y - 3)
+    }
+
     multicolorSlides: [
         Component {
             PaletteSlide {
@@ -154,11 +161,4 @@ MenuCursorTutu {
             }
         }
     ]
-
-    // The cursor keeps its distance from the finger, as on a track pad.
-    component CursorSlide: LargeSlide {
-        rest: Qt.point(4, 9)
-        showsCursor: true
-        cursor: Qt.point(finger.x - 2, finger.y - 3)
-    }
 }
