@@ -7,11 +7,11 @@ TabBarView {
     id: bar
 
     readonly property real collectionCentre: width / 2 + (collectionTab.x + (tabWidth - row.width) / 2) * row.scale
-    readonly property real tabWidth: Math.min(width, Theme.columnWidth) / (1 + hasDailyChallenge + hasCollection)
 
     anchors.bottom: parent.bottom
     width: parent.width
     height: Theme.tabBarHeight * row.scale
+    tabWidth: Math.min(width, Theme.columnWidth) / (1 + hasDailyChallenge + hasCollection)
 
     Rectangle {
         anchors.fill: parent

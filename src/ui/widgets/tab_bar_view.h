@@ -11,6 +11,8 @@ class TabBarView : public QQuickItem {
     Q_PROPERTY(int day MEMBER _day NOTIFY refreshed)
     Q_PROPERTY(bool hasDailyChallenge MEMBER _hasDailyChallenge NOTIFY refreshed)
     Q_PROPERTY(bool hasCollection MEMBER _hasCollection NOTIFY refreshed)
+    // Each tab's share of the bar; the template works it out and the tabs read it.
+    Q_PROPERTY(double tabWidth MEMBER _tabWidth NOTIFY tabWidthChanged)
 
 public:
     enum TabBarState { Main, DailyChallenge, MyCollection };
@@ -29,10 +31,12 @@ public:
 
 signals:
     void refreshed();
+    void tabWidthChanged();
 
 private:
     TabBarState _current = Main;
     int _day = 1;
     bool _hasDailyChallenge = false;
     bool _hasCollection = false;
+    double _tabWidth = 0;
 };
