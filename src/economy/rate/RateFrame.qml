@@ -8,6 +8,7 @@ PopupFrame {
     id: frame
 
     default property alias extras: holder.data
+    readonly property BaseRateScreen rateScreen: frame.screen as BaseRateScreen
 
     signal accepted
     signal declined
@@ -22,13 +23,13 @@ PopupFrame {
     TitleLabel {
         width: parent.width
         maximumLineCount: 4
-        text: frame.screen.title
+        text: frame.rateScreen.title
     }
     Label {
         width: parent.width
         maximumLineCount: 8
         visible: text !== ""
-        text: frame.screen.message
+        text: frame.rateScreen.message
         color: Theme.inkSoft
     }
     Column {
@@ -43,13 +44,13 @@ PopupFrame {
         PrimaryButton {
             objectName: "action"
             width: parent.width
-            text: frame.screen.okText
+            text: frame.rateScreen.okText
             onClicked: frame.accepted()
         }
         TextButton {
             objectName: "cancel"
             width: parent.width
-            text: frame.screen.cancelText
+            text: frame.rateScreen.cancelText
             onClicked: frame.declined()
         }
     }

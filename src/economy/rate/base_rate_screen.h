@@ -7,7 +7,8 @@
 // A question about rating the game, in the words of the remote configuration. Only an answer closes it.
 class BaseRateScreen : public MenuScreen {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Each rate screen is a SimpleRateScreen or an AndroidRateScreen")
     Q_PROPERTY(QString title MEMBER _title NOTIFY textsChanged)
     Q_PROPERTY(QString message MEMBER _message NOTIFY textsChanged)
     Q_PROPERTY(QString okText MEMBER _okText NOTIFY textsChanged)
