@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelmora.Devtools
 import Pelmora.Engine
@@ -9,7 +11,7 @@ DebugDatePicker {
     component Wheel: InfiniteSlider {
         id: wheel
 
-        width: (parent.width - 4 * parent.spacing) / 5
+        width: (wheels.width - 4 * wheels.spacing) / 5
         height: 300
 
         RoundedRect { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.bluePale }
@@ -31,6 +33,7 @@ DebugDatePicker {
         spacing: Theme.gapSmall
 
         Row {
+            id: wheels
             width: parent.width
             spacing: Theme.gapSmall
 

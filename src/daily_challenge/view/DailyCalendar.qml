@@ -27,7 +27,8 @@ DCView {
 
     anchors.fill: parent
     mainTransform: page.mainRect
-    rectsForUpdating: page.tierRects
+    // The tooling of this Qt types any list<T> but list<QtObject> wrongly when it is bound to a list property.
+    rectsForUpdating: page.tierRects // qmllint disable type
 
     Item {
         anchors.fill: parent

@@ -22,7 +22,7 @@ MenuGame {
         id: page
 
         topBar.onBackClicked: screen.PlayButtonSound()
-        topBar.controls: [
+        controls: [
             IconButton {
                 objectName: "cursor"
                 visible: game.input.cursorOffered

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Ui
@@ -11,7 +13,7 @@ AnchoredItem {
     property alias namePanel: plate
     property alias nameLabel: name
     // Rises from 0 to 1 once; the decorations take their turns along it.
-    property real cheer: 0
+    property real cheer
 
     function celebrate() { cheering.start() }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Events
@@ -44,7 +46,7 @@ SeasonalEventMapInfo {
         scale: Math.max(Device.tablet ? 1.5 : 1, map.width / map.landWidth)
 
         Repeater {
-            model: ["foot"].concat(map.lands, "summit").reverse()
+            model: ["summit", ...map.lands.slice().reverse(), "foot"]
 
             SvgImage {
                 required property int index
