@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelmora.DailyChallenge
 import Pelmora.Engine
