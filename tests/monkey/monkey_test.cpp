@@ -1,5 +1,7 @@
 #include "monkey/monkey.h"
 
+#include "support/log_watch.h"
+
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
@@ -28,6 +30,19 @@ TEST(Monkey, TheSameSeedMakesTheSameRun) {
     EXPECT_EQ(first.fault, "");
     EXPECT_EQ(run(5).fingerprint, first.fingerprint);
     EXPECT_NE(run(6).fingerprint, first.fingerprint);
+}
+
+TEST(Monkey, AnExceptionThatEscapesIsAFaultThatEndsTheRun) {
+    const LogWatch expected;
+    Monkey monkey({.events = 50});
+    try {
+        throw std::runtime_error("planted");
+    } catch (...) {
+        EngineLog::CurrentException("Test.Plant");
+    }
+    const Monkey::Report report = monkey.Run();
+    EXPECT_THAT(report.fault.toStdString(), testing::HasSubstr("planted"));
+    EXPECT_EQ(report.events, 0);
 }
 
 } // namespace
