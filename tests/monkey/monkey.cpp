@@ -62,7 +62,7 @@ Monkey::Report Monkey::Run() {
             const Sight sight = _game->Look();
             screens.insert(sight.Top());
             const QString action = Act(sight);
-            _game->Draw();
+            _game->Draw(); // Once an action, not every frame: the painting is played too, at a fraction of the cost.
             ++_report.events;
             _actions.push_back(action);
             if (_actions.size() > ActionsKept) _actions.pop_front();
