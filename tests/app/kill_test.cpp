@@ -119,7 +119,7 @@ void KillAtRandom(int kills) {
         {
             PlaytestProcess game({"--seed", QString::number(kill)});
             if (updating) {
-                game.KillAt(std::uniform_int_distribution(0, 250)(chance),
+                game.KillAt(std::uniform_int_distribution(0, 60)(chance),
                             [&] { return server.Requests().size() > requested; });
             } else {
                 game.KillAt(std::uniform_int_distribution(0, 6000)(chance));
