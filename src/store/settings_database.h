@@ -22,8 +22,9 @@ public:
 
     explicit SettingsDatabase(QString path) : _path(std::move(path)) {}
 
-    // A damaged file is set aside, and what could still be read from it goes into a new one. A sound file that cannot
-    // be opened or read throws std::runtime_error: playing on without it would overwrite the player's progress.
+    // A file is read a second time before it counts as damaged or closed. A damaged file is set aside, and what could
+    // still be read from it goes into a new one. A sound file that cannot be opened for writing, or read, throws
+    // std::runtime_error: playing on without it would overwrite the player's progress.
     std::unordered_map<QString, SettingValue> Load();
     // All or nothing. A failure is logged.
     bool Write(std::span<const Change> changes);
