@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 
+#include "base/format.h"
 #include "base/json.h"
 #include "engine/frame/clock.h"
 #include "localization/localization_manager.h"
@@ -113,6 +114,34 @@ bool PictureProgressData::RestorePicture() {
     }
     SetLevelDuration(levelDuration);
     return _picture != nullptr;
+}
+
+void PictureProgressData::ReplaceImpossibleCounts(const PictureProgressData& fresh) {
+    struct Count {
+        const char* name;
+        int PictureProgressData::*member;
+        int lowest;
+        int highest = std::numeric_limits<int>::max();
+    };
+    static constexpr Count Counts[] = {
+        {"liveBalance", &PictureProgressData::liveBalance, 1},
+        {"hintBalance", &PictureProgressData::hintBalance, 0},
+        {"gameMode", &PictureProgressData::gameMode, 0, 1},
+        {"gameBonusLives", &PictureProgressData::gameBonusLives, 0},
+        {"livesRestored", &PictureProgressData::livesRestored, 0},
+        {"hintsUsed", &PictureProgressData::hintsUsed, 0},
+        {"bonusLivesUsed", &PictureProgressData::bonusLivesUsed, 0},
+        {"levelDuration", &PictureProgressData::levelDuration, 0},
+    };
+    for (const auto& [name, member, lowest, highest] : Counts) {
+        int& count = this->*member;
+        if (lowest <= count && count <= highest) continue;
+        D::LogError(D::Tag::Gameplay,
+                    Format("The saved game '{0}' has the impossible {1} {2}; a new game's {3} is taken", id, name,
+                           count, fresh.*member));
+        count = fresh.*member;
+        if (member == &PictureProgressData::levelDuration) SetLevelDuration(levelDuration);
+    }
 }
 
 float PictureProgressData::LevelDuration() const {

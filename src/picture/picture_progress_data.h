@@ -30,6 +30,10 @@ public:
     // Rebuilds the picture when there is none and restarts the play time from the stored seconds. False, and the
     // reason is logged, when the record does not describe a picture.
     bool RestorePicture();
+    // Replaces every count that no game reaches (a negative play time or count, no hearts left, a mode other than lives
+    // and classic) by the count of `fresh`, a new game of the level, and logs it. The game never stores such a count,
+    // so it comes from damage; a negative hint count would take hints from the player's stock.
+    void ReplaceImpossibleCounts(const PictureProgressData& fresh);
 
     // The seconds played, running with the game clock.
     float LevelDuration() const;

@@ -161,10 +161,7 @@ void GameController::LoadPicture(const std::shared_ptr<PictureData>& picture) {
 
     GameData& game = GameData::Instance();
     _data = PictureProgressData(picture);
-    _data.SetLevelDuration(0);
-    _data.hintBalance = GameData::HintCountForNewGame();
-    _data.liveBalance = _lives.ActiveHeartsCount();
-    _data.gameBonusLives = HappyHours::Controller().BonusLivesCountForNewGame();
+    SetNewGameCounts(_data);
     _grid->SetupForData(*picture, _data.IsMulticolor());
     SetupGameForStart(std::max(game.DifficultyInfo().Crosses(), picture->Crosses), false);
 
@@ -173,8 +170,18 @@ void GameController::LoadPicture(const std::shared_ptr<PictureData>& picture) {
     Fire("g_game_start");
 }
 
+void GameController::SetNewGameCounts(PictureProgressData& record) const {
+    record.SetLevelDuration(0);
+    record.hintBalance = GameData::HintCountForNewGame();
+    record.liveBalance = _lives.ActiveHeartsCount();
+    record.gameBonusLives = HappyHours::Controller().BonusLivesCountForNewGame();
+    record.gameMode = GameData::Instance().IsHeartlessMode() ? 1 : 0;
+}
+
 bool GameController::LoadSavedGame(const QString& text) {
-    std::optional<PictureProgressData> record = RestoreSavedGame(text);
+    PictureProgressData fresh;
+    SetNewGameCounts(fresh);
+    std::optional<PictureProgressData> record = RestoreSavedGame(text, fresh);
     if (!record) {
         D::LogError(D::Tag::Gameplay, "Fail on restoring saved game: '" + text + "'");
         return false;

@@ -120,6 +120,8 @@ protected:
     QPoint LastUpdated;
 
 private:
+    // The play time, hearts, hints, bonus lives and mode of a new game.
+    void SetNewGameCounts(PictureProgressData& record) const;
     void SetupGameForStart(float crossesOnStart, bool forceHeartless);
     void OnScreenAppear(bool preparationOnly);
     void OnCellUpdated(QPoint at);

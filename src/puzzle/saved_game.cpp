@@ -5,11 +5,12 @@
 #include "puzzle/model/board_string.h"
 #include "state/game_data.h"
 
-std::optional<PictureProgressData> RestoreSavedGame(const QString& text) {
+std::optional<PictureProgressData> RestoreSavedGame(const QString& text, const PictureProgressData& fresh) {
     std::optional<PictureProgressData> record = PictureProgressData::FromJson(text);
     if (!record) record = LoadSavedGameObsolete(text);
     if (!record || !BoardStringFits(record->statesMap, record->size) || !record->RestorePicture()) return {};
     if (record->Picture()->texFrom.size() != record->size) return {};
+    record->ReplaceImpossibleCounts(fresh);
     return record;
 }
 

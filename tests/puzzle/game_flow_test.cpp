@@ -1,6 +1,7 @@
 #include "engine/app_state.h"
 #include "game_fixture.h"
 #include "picture/picture_progress_data.h"
+#include "support/test_bridges.h"
 
 namespace {
 
@@ -117,6 +118,53 @@ TEST_F(GameFlow, ADamagedSaveStartsTheLevelAfresh) {
         Continue();
         EXPECT_EQ(Seen().Size(), QSize(10, 10));
         EXPECT_EQ(Seen().Count('O'), 0) << text.left(200).toStdString();
+        game->Back();
+    }
+}
+
+TEST_F(GameFlow, ACountThatNoGameReachesIsThatOfANewGameAndTheBoardIsKept) {
+    Open(10);
+    player->MarkSome(3);
+    const QStringList board = Seen().cells;
+    game->Back();
+    const Json good = Json::parse(GameData::Instance().StartedGameData().toStdString());
+    constexpr int HintStock = 2;
+    GameData::Instance().SetBonusHints(HintStock);
+    const int hearts = GameData::Instance().CountHeartsForNewGame();
+    const int hints = GameData::HintCountForNewGame();
+
+    struct Case {
+        const char* member;
+        int stored;
+        int restored;
+    };
+    const Case cases[] = {
+        {"liveBalance", 0, hearts}, {"liveBalance", -4, hearts}, {"liveBalance", 1, 1},     {"hintBalance", -5, hints},
+        {"hintBalance", 2, 2},      {"levelDuration", -100, 0},  {"levelDuration", 40, 40}, {"gameBonusLives", -3, 0},
+        {"livesRestored", -1, 0},   {"hintsUsed", -7, 0},        {"bonusLivesUsed", -2, 0}, {"gameMode", 7, 0},
+        {"gameMode", -1, 0},        {"hintsUsed", 4, 4},
+    };
+    for (const auto& [member, stored, restored] : cases) {
+        SCOPED_TRACE(std::string(member) + " " + std::to_string(stored));
+        game->Await("Main Menu");
+        Json damaged = good;
+        damaged[member] = stored;
+        GameData::Instance().SetStartedGame(ToJsonText(damaged), Difficulty::current);
+        const ErrorWatch log;
+        MenuController::Instance().OpenMenu("Game");
+        game->Await("Game");
+        player.emplace(*game);
+
+        PictureProgressData& record = Controller().Data();
+        // The play time is stored no lower than 0 whatever the clock says, so the clock is read.
+        const bool isPlayTime = std::string_view(member) == "levelDuration";
+        const double now =
+            isPlayTime ? record.LevelDuration() : ParseJson(record.ToJson()).value()[member].get<double>();
+        EXPECT_NEAR(now, restored, isPlayTime ? 1 : 0);
+        EXPECT_EQ(log.Count("impossible"), stored == restored ? 0 : 1);
+        EXPECT_EQ(Seen().cells, board);
+        EXPECT_EQ(FullHearts(), record.liveBalance);
+        EXPECT_EQ(Controller().Hints().HintsTotal(), record.hintBalance + HintStock);
         game->Back();
     }
 }
