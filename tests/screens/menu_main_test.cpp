@@ -2,6 +2,7 @@
 
 #include "economy/economy_fixture.h"
 #include "engine/game_window.h"
+#include "engine/items/svg_image.h"
 #include "events/model/seasonal_event_manager.h"
 #include "screens/look_over.h"
 #include "support/board_player.h"
@@ -166,7 +167,13 @@ TEST_F(StartScreen, AReturningPlayerMayPutOffHappyHoursAndIsToldWhenTheyEnd) {
     game->Press("action");
     game->Await("Main Menu");
     LookOver(*game, "start happy hours");
-    EXPECT_TRUE(game->Look().Find("happy_timer"));
+    ASSERT_TRUE(game->Look().Find("happy_timer"));
+    // The art makes room for the tab instead of lying under it.
+    const QList<SvgImage*> images = MenuMain::Find()->findChildren<SvgImage*>();
+    const auto hero = std::ranges::find(images, QString("start/hero"), &SvgImage::Source);
+    ASSERT_NE(hero, images.end());
+    const QRectF art = (*hero)->mapRectToScene({{}, (*hero)->size()});
+    EXPECT_FALSE(art.adjusted(1, 1, -1, -1).intersects(game->Look().Find("happy_timer")->rect));
     game->SetDate(Time::Now().AddHours(2));
     game->Await("HH Over Bonus");
 }

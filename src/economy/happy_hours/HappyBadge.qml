@@ -9,6 +9,8 @@ HappyCounter {
 
     property color bodyColor: seeThrough ? Qt.rgba(0, 0, 0, 0.2) : Theme.goldPale
     property color textColor: seeThrough ? Theme.inkInverse : Theme.ink
+    // From the start of the slide in to the end of the slide out.
+    readonly property bool showing: slider.visible
 
     width: 360
     height: 128

@@ -32,10 +32,14 @@ MenuMain {
 
             SvgImage {
                 x: Device.landscape ? Theme.gapLarge : 0
-                y: Device.landscape ? -Theme.topBarHeight : -Theme.gapSmall
+                // Standing, it makes room under the happy hours tab, which would cover its corner.
+                y: Device.landscape ? -Theme.topBarHeight
+                   : happyHours.showing ? happyHours.y + happyHours.height - stage.y : -Theme.gapSmall
                 width: Device.landscape ? menu.x - x : parent.width
                 height: parent.height - (Device.landscape ? 0 : menu.height * menu.scale) - y
                 source: "start/hero"
+
+                Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutSine } }
 
                 SvgImage {
                     anchors.centerIn: parent
