@@ -149,7 +149,12 @@ TEST_F(EconomyJourney, AGiftThatAReplayReachesComesWithTheNextWinAndOnlyOnce) {
     game->Wait(2);
     EXPECT_TRUE(game->Look().Shows("+10"));
     ExpectBalance(220);
-    for (const char* control : {"cancel", "continue"}) game->Press(control);
+    game->Press("cancel");
+    // The number has counted down before the last coin lands; an emptied "+0" is not left on show.
+    game->Wait(1);
+    EXPECT_EQ(game->Look().Top(), "PassedLevelsReward");
+    EXPECT_FALSE(game->Look().Shows("+0"));
+    game->Press("continue");
     Win();
     ExpectBalance(225);
 }

@@ -47,6 +47,10 @@ MenuRewardForPassedLevels {
                         y: 110
                         text: popup.coinsText
                         pixelSize: Theme.displaySize
+                        // Once every coin has left the heap there is nothing to count.
+                        opacity: popup.coins > 0 ? 1 : 0
+
+                        Behavior on opacity { NumberAnimation { duration: 200 } }
                     }
                 }
             }

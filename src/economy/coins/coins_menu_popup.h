@@ -12,11 +12,15 @@ class CoinsMenuPoPup : public MenuPoPup {
     // Where the coins fly from.
     Q_PROPERTY(QQuickItem* coinsContainer MEMBER _coinsContainer NOTIFY rewardPartsChanged)
     Q_PROPERTY(QString coinsText READ CoinsText NOTIFY coinsChanged)
+    // The reward shown; it counts down to 0 as the coins fly off.
+    Q_PROPERTY(int coins READ Coins NOTIFY coinsChanged)
 
 public:
     using MenuPoPup::MenuPoPup;
 
     CoinsCounter* coinsCounter = nullptr;
+
+    int Coins() const { return _coins; }
 
     // Without animation, the counter also goes back to the balance before the reward.
     void UpdateRewardAmount(int amount, bool animated);
