@@ -62,6 +62,14 @@ TEST_P(EventLooks, CardsInEveryStateAndTheirAwards) {
     ui->Inspect("card reward");
     EXPECT_TRUE(Sight::Take().Shows("+3"));
 
+    // An award alone stands in the middle of its row, as a full row does.
+    ui->menu.OpenMenu("Awards");
+    ui->Inspect("one award");
+    const auto alone = Sight::Take().FindAll("award");
+    ASSERT_EQ(alone.size(), 1);
+    EXPECT_NEAR(alone[0].rect.center().x(), GetParam().window.width() / 2.0, 1);
+    ui->Press("back");
+
     for (const int card : {1, 2}) SeasonalEventManager::Instance().SolveContainer(winter, card);
     for (const DateTime date :
          {DateTime(2027, 1, 20), DateTime(2027, 2, 1), DateTime(2027, 3, 1), DateTime(2027, 4, 9)}) {

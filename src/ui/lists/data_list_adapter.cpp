@@ -1,5 +1,7 @@
 #include "ui/lists/data_list_adapter.h"
 
+#include <algorithm>
+
 #include "engine/templates.h"
 #include "ui/menu_controller.h"
 
@@ -56,6 +58,8 @@ ListItem* DataListAdapter::CreateItem(QQuickItem* parent) {
 
 void DataListAdapter::SetItemContent(ListItem& item) {
     auto& row = static_cast<DataListRow&>(item);
+    // A list shorter than a row stands in the middle, as a full grid does.
+    const double indent = std::max(_cellsCount - _itemsCount, 0) * (_cellSize + _space) / 2;
     for (int column = 0; column < _cellsCount && IndexAt(row.Position, column) >= 0; ++column) {
         if (column == std::ssize(row.Cells)) {
             row.Cells.push_back(Templates::Create<DataListCell>(_cellTemplate, &row));
@@ -63,7 +67,7 @@ void DataListAdapter::SetItemContent(ListItem& item) {
                 this, [this, &row, column] { OnClickItem.Emit(IndexAt(row.Position, column)); });
         }
         DataListCell* cell = row.Cells[column];
-        cell->setPosition({_space + column * (_cellSize + _space), _space});
+        cell->setPosition({indent + _space + column * (_cellSize + _space), _space});
         cell->setSize({_cellSize, _cellSize + _textsHeight});
         cell->SetSprite(Content(IndexAt(row.Position, column)));
     }
