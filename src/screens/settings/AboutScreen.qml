@@ -31,6 +31,11 @@ GdprScreen {
     Page {
         titleKey: "settings_about"
         color: Theme.groundTinted
+        controls: IconButton {
+            objectName: "close"
+            icon: "icons/close"
+            onClicked: screen.CloseSettings()
+        }
 
         ScrollList {
             anchors.fill: parent

@@ -5,6 +5,7 @@
 #include "native/app_events.h"
 #include "native/corvane_utils.h"
 #include "screens/settings/menu_settings.h"
+#include "ui/menu_controller.h"
 
 void GdprScreen::OnOpen() {
     CorvUtilsAndroid::SendConsentEvent("app_settings_about_click");
@@ -30,4 +31,11 @@ void GdprScreen::OpenPrivacySettings() {
 
 void GdprScreen::OnClickRateUs() {
     CorvaneUtils::OpenPage(WebPage::StorePage);
+}
+
+void GdprScreen::CloseSettings() {
+    // It leaves the way the settings came.
+    AppearAnimation = SlideUp;
+    MenuController& menu = MenuController::Instance();
+    menu.BackToScreen(menu.IsScreenOpened("Game") ? "Game" : "Main Menu");
 }

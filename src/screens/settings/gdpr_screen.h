@@ -18,6 +18,8 @@ public:
     Q_INVOKABLE void OpenPrivacyPolicy();
     Q_INVOKABLE void OpenPrivacySettings();
     Q_INVOKABLE void OnClickRateUs();
+    // Closes the settings under this screen too.
+    Q_INVOKABLE void CloseSettings();
 
 protected:
     void OnOpen() override;
