@@ -4,6 +4,7 @@
 #include <map>
 
 #include <QCache>
+#include <QFile>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
@@ -17,10 +18,18 @@ bool IsLarge(QSize pixels) {
 }
 
 // The drawings are built into the program and never change. Parsed, all of them would take megabytes, so only those
-// used last are kept.
+// used last are kept, up to a total size of their files: a few large sceneries stay while the many small icons come and
+// go, and none of them is parsed again in every frame.
 QSvgRenderer& Drawing(const QString& name) {
-    static QCache<QString, QSvgRenderer> drawings(8);
-    if (!drawings.contains(name)) drawings.insert(name, new QSvgRenderer(":/assets/" + name + ".svg"));
+    constexpr qsizetype KilobytesOfFilesKept = 200;
+    static QCache<QString, QSvgRenderer> drawings(KilobytesOfFilesKept);
+    if (!drawings.contains(name)) {
+        QFile file(":/assets/" + name + ".svg");
+        file.open(QFile::ReadOnly);
+        const QByteArray source = file.readAll();
+        const qsizetype kilobytes = std::clamp<qsizetype>(source.size() / 1024, 1, KilobytesOfFilesKept);
+        drawings.insert(name, new QSvgRenderer(source), kilobytes);
+    }
     return *drawings[name];
 }
 
