@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/budget.h"
 #include "support/level_shortcut.h"
 #include "support/passed_pictures.h"
 #include "support/profile.h"
@@ -18,19 +19,21 @@ class Costs {
 public:
     void Measure(int pictures, const std::function<void()>& job) { _milliseconds[pictures].AddProcessorTimeOf(job); }
 
-    void Report(benchmark::State& state, const std::string& name) {
-        const double few = state.counters[name + "_50_ms"] = _milliseconds[Few].Median();
-        const double many = state.counters[name + "_5000_ms"] = _milliseconds[Many].Median();
-        state.counters[name + "_ratio"] = many / few;
+    void Report(benchmark::State& state) {
+        const double few = state.counters["with_50_ms"] = _milliseconds[Few].Median();
+        const double many = state.counters["with_5000_ms"] = _milliseconds[Many].Median();
+        Judge(state, many / few, 1.2, "times the cost with 50 pictures");
     }
 
 private:
     std::map<int, Samples> _milliseconds;
 };
 
+enum class Judged { Opening, Scrolling };
+
 // Opening lasts until the first frame is drawn; scrolling is a drag over most of the window in 30 drawn frames. The two
 // sizes take turns, so that a busy machine slows both alike.
-void OpenAndScrollTheCollection(benchmark::State& state) {
+void TheCollectionWith5000Pictures(benchmark::State& state, Judged judged) {
     const Profile profile;
     Playtest game;
     SkipToLevel(game, 10);
@@ -54,9 +57,13 @@ void OpenAndScrollTheCollection(benchmark::State& state) {
             game.Wait(0.1);
         }
     }
-    opening.Report(state, "open");
-    scrolling.Report(state, "scroll");
+    (judged == Judged::Opening ? opening : scrolling).Report(state);
 }
-BENCHMARK(OpenAndScrollTheCollection)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TheCollectionWith5000Pictures, opening, Judged::Opening)
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TheCollectionWith5000Pictures, scrolling, Judged::Scrolling)
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

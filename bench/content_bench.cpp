@@ -6,6 +6,8 @@
 #include "content/pm_data_loader.h"
 #include "engine/io/paths.h"
 #include "localization/localization_manager.h"
+#include "support/budget.h"
+#include "support/timing.h"
 
 namespace {
 
@@ -14,9 +16,11 @@ QString PackagePath() {
 }
 
 void OpenPackage(benchmark::State& state) {
+    const Stopwatch watch;
     for (auto _ : state) {
         if (!CVRPackageParser().Initialize(PackagePath())) state.SkipWithError("The package does not open");
     }
+    Judge(state, watch.Processor() / double(state.iterations()), 5, "CPU ms");
 }
 BENCHMARK(OpenPackage)->Unit(benchmark::kMillisecond);
 
@@ -26,11 +30,13 @@ void ReadLevel(benchmark::State& state) {
     const std::uint32_t count = package.CategoryCount("PMG/1/5/1");
     if (count == 0) return state.SkipWithError("The package has no levels");
     std::uint32_t read = 0;
+    const Stopwatch watch;
     for (auto _ : state) {
         const std::uint32_t number = read++ % count + 1;
         benchmark::DoNotOptimize(DecodeLevelRecord(package.ResourceBytes(Format("PMG/1/5/1/{0}", number)).value()));
         benchmark::DoNotOptimize(DecodeTextureRecord(package.ResourceBytes(Format("PMG/1/5/2/{0}", number)).value()));
     }
+    Judge(state, watch.Processor() / double(state.iterations()), 0.1, "CPU ms, with its picture");
 }
 BENCHMARK(ReadLevel)->Unit(benchmark::kMillisecond);
 

@@ -1,30 +1,52 @@
-#include <benchmark/benchmark.h>
+#include <map>
 
 #include "engine/io/paths.h"
 #include "engine/tween/tweens.h"
 #include "store/prefs.h"
+#include "support/budget.h"
 #include "support/test_engine.h"
+#include "support/timing.h"
 
 namespace {
 
 void TenSecondsOfAnimationUndrawn(benchmark::State& state) {
     TestEngine engine;
     Tweens::Rotate(new QQuickItem(engine.window.Stage()), 360, 1).SetLoops(Tween::Forever);
+    const Stopwatch watch;
     for (auto _ : state) engine.player.Wait(10);
+    Judge(state, watch.Processor() / double(state.iterations()), 300, "CPU ms");
 }
 BENCHMARK(TenSecondsOfAnimationUndrawn)->Unit(benchmark::kMillisecond);
 
-void FlushOneKeyAmong(benchmark::State& state) {
+// Each round opens both stores anew and flushes each ten times. The two take turns, so that whatever else the machine
+// and its disk are doing slows both alike.
+void FlushOneKeyAmong5000(benchmark::State& state) {
+    constexpr int Few = 50;
+    constexpr int Many = 5000;
+    constexpr int FlushesARound = 10;
     const TestEngine engine;
-    Prefs prefs(Paths::Data("settings.db"));
-    for (int key = 0; key < state.range(0); ++key) prefs.SetInt(QString("key_%1").arg(key), key);
-    prefs.Save();
+    const auto path = [](int keys) { return Paths::Data(QString("%1_keys.db").arg(keys)); };
+    for (const int keys : {Few, Many}) {
+        Prefs prefs(path(keys));
+        for (int key = 0; key < keys; ++key) prefs.SetInt(QString("key_%1").arg(key), key);
+    }
+    std::map<int, Samples> milliseconds;
     int value = 0;
     for (auto _ : state) {
-        prefs.SetInt("key_7", --value);
-        prefs.Save();
+        for (const int keys : {Few, Many}) {
+            Prefs prefs(path(keys));
+            for (int flush = 0; flush < FlushesARound; ++flush) {
+                prefs.SetInt("key_7", --value);
+                const Stopwatch watch;
+                prefs.Save();
+                milliseconds[keys].Add(watch.Real());
+            }
+        }
     }
+    const double few = state.counters["among_50_us"] = 1000 * milliseconds[Few].Median();
+    const double many = state.counters["among_5000_us"] = 1000 * milliseconds[Many].Median();
+    Judge(state, many / few, 2, "times the flush among 50");
 }
-BENCHMARK(FlushOneKeyAmong)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(FlushOneKeyAmong5000)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // All of these play a 20 x 20 multicolour level in a 540 x 1080 window, drawn without a GPU.
 
 #include "support/board_player.h"
+#include "support/budget.h"
 #include "support/frame_times.h"
 #include "support/level_shortcut.h"
 #include "support/profile.h"
@@ -32,29 +33,28 @@ void FramesOfStrokes(benchmark::State& state) {
 }
 BENCHMARK(FramesOfStrokes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// With zoom on, a tap is decided when the finger lifts and a resting finger after a tenth of a second, or six frames.
-void FramesUntilATouchIsDrawn(benchmark::State& state) {
+// With zoom on, a tap is decided when the finger lifts, and a resting finger after a tenth of a second: six frames.
+// Either way the cell is drawn in the frame that decides.
+void FramesUntilATouchIsDrawn(benchmark::State& state, bool lifts, int budget) {
     const Profile profile;
     Playtest game;
     OpenLevel(game, 20);
     BoardPlayer player(game);
-    const auto framesUntilDrawn = [&](bool lifts) {
+    int frames = 0;
+    for (auto _ : state) {
         const BoardPlayer::Mark mark = player.MissingMarks().front();
         const QPointF centre = player.Board().Centre(mark.cell);
         player.ChooseColour(mark.colour);
         lifts ? game.Tap(centre) : game.Down(1, centre);
-        int frames = 1;
-        for (; frames < 60 && game.Screenshot().pixelColor(centre.toPoint()) != QColor("#" + mark.colour); ++frames)
+        for (frames = 1; frames < 60 && game.Screenshot().pixelColor(centre.toPoint()) != QColor("#" + mark.colour);
+             ++frames)
             game.Frame();
-        return frames;
-    };
-    for (auto _ : state) {
-        state.counters["after_lift"] = framesUntilDrawn(true);
-        state.counters["after_press"] = framesUntilDrawn(false);
-        game.Up(1);
+        if (!lifts) game.Up(1);
     }
+    Judge(state, frames, budget, "frames until the cell shows");
 }
-BENCHMARK(FramesUntilATouchIsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FramesUntilATouchIsDrawn, tap, true, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FramesUntilATouchIsDrawn, resting_finger, false, 6)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void FramesOfZoom(benchmark::State& state) {
     const Profile profile;

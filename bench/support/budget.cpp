@@ -16,7 +16,7 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
         if (!run.counters.contains("budget")) continue;
         const double figure = run.counters.at("figure");
         const double budget = run.counters.at("budget");
-        _rows += fmt::format("| {:<44} | {:>8.2f} | {:>6} | {:<4} | {} |\n", name, figure, budget,
+        _rows += fmt::format("| {:<44} | {:>8.3g} | {:>6} | {:<4} | {} |\n", name, figure, budget,
                              figure <= budget ? "yes" : "NO", run.report_label);
     }
 }
