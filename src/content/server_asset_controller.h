@@ -23,7 +23,6 @@ public:
     void CheckAssetForUpdates();
     // The callback runs even when the copy failed, so that the owner finds out by opening the file.
     void CopyAssetFromBuiltIn(AssetCallback onAssetCopied);
-    bool IsDownloading() const { return _isDownloading; }
 
     // The version of the installed copy; 0.0 when there is none.
     QVersionNumber GetAssetVersion() const;

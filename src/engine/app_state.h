@@ -6,7 +6,6 @@
 // Whether the player is with the app. Whoever runs the game reports it; the game listens. The app starts focused.
 class AppState : public Singleton<AppState> {
 public:
-    bool IsFocused() const { return _focused; }
     bool IsPaused() const { return _paused; }
 
     void SetFocused(bool focused);

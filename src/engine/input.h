@@ -22,7 +22,6 @@ class Input : public Singleton<Input> {
 public:
     // While it is off, a finger that comes down beside another is ignored altogether.
     void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
-    bool IsMultiTouchEnabled() const { return _multiTouch; }
 
     // In the order in which they came down. A finger is in the list during its TouchBegan, and not during its
     // TouchEnded.

@@ -118,7 +118,3 @@ Tween Tweens::PunchScale(QQuickItem* item, double punch, double seconds, int vib
 void Tweens::Kill(const void* target, bool complete) {
     for (const auto& tween : TweensOf(target)) Tween(tween).Kill(complete);
 }
-
-bool Tweens::IsTweening(const void* target) {
-    return !TweensOf(target).empty();
-}

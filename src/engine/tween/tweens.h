@@ -32,8 +32,7 @@ Tween Color(QObject* object, const QColor& color, double seconds);
 // Swings the scale out by `punch` and lets it ring out. `elasticity`, from 0 to 1, is how far it swings the other way.
 Tween PunchScale(QQuickItem* item, double punch, double seconds, int vibrato = 10, double elasticity = 1);
 
-// These know a sequence by its own target, not by those of its parts.
+// Knows a sequence by its own target, not by those of its parts.
 void Kill(const void* target, bool complete = false);
-bool IsTweening(const void* target);
 
 } // namespace Tweens

@@ -25,7 +25,6 @@ class RectByTier : public QObject {
     Q_CLASSINFO("DefaultProperty", "rects")
 
 public:
-    AnchoredItem* MainRect() const { return _mainRect; }
     // The first tier stands in for an unknown one; null when there is none.
     AnchoredItem* GetRectByID(const QString& id) const;
     void ApplyRect(const QString& id);
