@@ -119,6 +119,7 @@ void AnimatedGifImage::Resume() {
 void AnimatedGifImage::Clear() {
     _decoding.Cancel();
     _reader.reset();
+    _upcoming = {};
     _playing.close();
     _playing.setData({});
     SetTexture({});
@@ -128,19 +129,31 @@ void AnimatedGifImage::Clear() {
 void AnimatedGifImage::Rewind() {
     _playing.close();
     _reader.emplace(&_playing, "gif");
+    _upcoming = {};
     _framesShown = 0;
     ShowNextFrame();
 }
 
+AnimatedGifImage::Picture AnimatedGifImage::Decode() {
+    const QImage image = _reader->read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return {image, _reader->nextImageDelay() / 1000.0};
+}
+
 void AnimatedGifImage::ShowNextFrame() {
-    SetTexture(_reader->read().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const Picture picture = _upcoming.image.isNull() ? Decode() : std::exchange(_upcoming, {});
+    SetTexture(picture.image);
     ++_framesShown;
-    _nextFrameTime = Time::Game() + _reader->nextImageDelay() / 1000.0;
+    _nextFrameTime = Time::Game() + picture.seconds;
 }
 
 void AnimatedGifImage::Update() {
     if (_nowState == State::Loading && _rotateOnLoading) setRotation(rotation() + 30 * Time::Delta());
-    if (_nowState != State::Playing || !isVisible() || !HasReached(TimeScale::Game, _nextFrameTime)) return;
+    if (_nowState != State::Playing || !isVisible()) return;
+    if (!HasReached(TimeScale::Game, _nextFrameTime)) {
+        // Decoded in a frame between two changes of picture, so that no frame both decodes and draws.
+        if (_upcoming.image.isNull() && _framesShown < _frameCount) _upcoming = Decode();
+        return;
+    }
     if (_framesShown < _frameCount)
         ShowNextFrame();
     else if (_loopCount > 0 && ++_nowLoopCount >= _loopCount)

@@ -9,7 +9,7 @@
 
 // Plays a GIF. Players decode one at a time, a frame of the GIF for each frame of the game. A broken or huge GIF
 // leaves the player empty, and an operation that does not suit the state changes nothing. Once decoded, the GIF gives
-// the item its implicit size. Only the frame on show is kept: playing decodes each one again.
+// the item its implicit size. Only the frame on show and the one after it are kept: playing decodes each one again.
 class AnimatedGifImage : public RawImage {
     Q_OBJECT
     QML_ELEMENT
@@ -50,7 +50,14 @@ private:
     Routine SetGifFromAssetRoutine(QByteArray asset, bool autoPlay);
     bool IsAnyPlayerLoading() const;
     void SetState(State state);
+    // A frame of the GIF, and how long it stays.
+    struct Picture {
+        QImage image;
+        double seconds = 0;
+    };
+
     void Rewind();
+    Picture Decode();
     void ShowNextFrame();
     void Update();
 
@@ -63,6 +70,7 @@ private:
     JobHandle _decoding;
     QBuffer _playing;
     std::optional<QImageReader> _reader;
+    Picture _upcoming;
     qint64 _frameCount = 0;
     qint64 _framesShown = 0;
     double _nextFrameTime = 0;
