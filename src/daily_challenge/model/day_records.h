@@ -8,8 +8,9 @@
 namespace Corvane::DailyChallenge {
 
 // A record for each of some days, stored as one JSON object. All of it is written at every save of a game, for years of
-// days, so the text of a record is kept for as long as nobody can have changed it.
-template <class Record>
+// days, so the text of a record is kept for as long as nobody can have changed it. Records that never change once made
+// (`Changing` false) keep their text until they are replaced.
+template <class Record, bool Changing = true>
 class DayRecords {
 public:
     using Pointer = std::shared_ptr<Record>;
@@ -29,18 +30,18 @@ public:
             }
             if (!text.endsWith(u'{')) text += u',';
             text += entry.text;
-            if (entry.record.use_count() > 1) entry.text.clear();
+            if (Changing && entry.record.use_count() > 1) entry.text.clear();
         }
         text += u'}';
     }
 
     void Set(DateTime day, Pointer record) { _entries[day] = {std::move(record), {}}; }
 
-    // Null when there is none. The caller may change it.
+    // Null when there is none. The caller may change it, if records change.
     Pointer Find(DateTime day) const {
         const auto found = _entries.find(day);
         if (found == _entries.end()) return nullptr;
-        found->second.text.clear();
+        if (Changing) found->second.text.clear();
         return found->second.record;
     }
 

@@ -51,7 +51,8 @@ private:
     std::vector<DateTime> CompletedBetween(DateTime first, DateTime last) const;
 
     DateTime _installDate;
-    DayRecords<IDailyLevelInfo> _assignedLevels;
+    // A day's level is drawn once and never changes.
+    DayRecords<IDailyLevelInfo, false> _assignedLevels;
     DayRecords<IDailyLevelProgress> _openedLevels;
     std::vector<DateTime> _completedMonths;
     bool _isTutorialShown = false;
