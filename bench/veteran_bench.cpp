@@ -48,15 +48,19 @@ void Start(Samples& times) {
 }
 BENCHMARK_CAPTURE(AfterThreeYears, start, Start)->Iterations(7)->Unit(benchmark::kMillisecond);
 
-// A cross is set or taken back, and the game is saved right through to the database.
+// A mark of the picture is made, and the game is saved right through to the database. Each save follows a move the
+// board has shown, so that each has a change to write.
 void SaveMoves(Playtest& game, Samples& times) {
+    constexpr int Moves = 20;
     if (game.Look().Top() == "New Game") game.Press("action");
     BoardPlayer player(game);
-    const QPointF cell = player.Board().Centre(player.EmptyCells().front());
-    player.ChooseCross();
+    if (player.MissingMarks().size() <= Moves) throw std::runtime_error("The picture is too small to make the moves");
     GameController& controller = qobject_cast<MenuGame*>(MenuController::Instance().CurrentScreen())->Game();
-    for (int move = 0; move < 20; ++move) {
-        game.Tap(cell);
+    for (int move = 0; move < Moves; ++move) {
+        const size_t missing = player.MissingMarks().size();
+        player.MarkSome(1);
+        if (!game.WaitUntil([&] { return player.MissingMarks().size() < missing; }))
+            throw std::runtime_error("The board did not take the move");
         game.Wait(0.3);
         times.AddProcessorTimeOf([&] {
             controller.SaveCurrentGame();

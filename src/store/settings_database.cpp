@@ -41,11 +41,15 @@ public:
 
     bool NextRow() { return Check(sqlite3_step(_statement)) == SQLITE_ROW; }
 
-    void Run(const auto&... values) {
+    // The number of rows it changed.
+    int Run(const auto&... values) {
         int index = 0;
         (Bind(++index, values), ...);
         NextRow();
         sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+        _texts.clear();
+        return sqlite3_changes(sqlite3_db_handle(_statement));
     }
 
     QString Text(int column) {
@@ -67,13 +71,14 @@ private:
         } else if (const auto* fraction = std::get_if<double>(&value)) {
             Check(sqlite3_bind_double(_statement, index, *fraction));
         } else {
-            const QByteArray text = std::get<QString>(value).toUtf8();
-            Check(sqlite3_bind_text(_statement, index, text.constData(), static_cast<int>(text.size()),
-                                    SQLITE_TRANSIENT));
+            // Kept until the statement has run, so that SQLite need not copy a text of some hundred kilobytes.
+            const QByteArray& text = _texts.emplace_back(std::get<QString>(value).toUtf8());
+            Check(sqlite3_bind_text(_statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC));
         }
     }
 
     sqlite3_stmt* _statement = nullptr;
+    std::vector<QByteArray> _texts;
 };
 
 } // namespace
@@ -143,9 +148,18 @@ bool SettingsDatabase::Write(std::span<const Change> changes) {
     sqlite3* connection = _connection.get();
     try {
         Execute(connection, "BEGIN IMMEDIATE");
-        Statement put(connection, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
+        // An update keeps the row, and SQLite then writes only the pages of a long value that differ, as long as its
+        // length stays the same; a replacement would write all of them anew.
+        Statement update(connection, "UPDATE settings SET value = ? WHERE key = ?");
+        Statement insert(connection, "INSERT INTO settings(key, value) VALUES(?, ?)");
         Statement remove(connection, "DELETE FROM settings WHERE key = ?");
-        for (const Change& change : changes) change.value ? put.Run(change.key, *change.value) : remove.Run(change.key);
+        for (const Change& change : changes) {
+            if (!change.value) {
+                remove.Run(change.key);
+            } else if (update.Run(*change.value, change.key) == 0) {
+                insert.Run(change.key, *change.value);
+            }
+        }
         Execute(connection, "COMMIT");
         return true;
     } catch (const SqliteError& error) {

@@ -37,6 +37,29 @@ TEST_F(Store, KeepsEachValueWithItsKind) {
     EXPECT_FALSE(prefs.HasKey("gone"));
 }
 
+// A long value spans many pages of the file; a rewrite of the same length touches only the pages that differ.
+TEST_F(Store, ALongValueRewrittenReadsBackExactly) {
+    const QString longText = QString(300'000, u'a') + u'\u00e9' + QString(1000, u'z');
+    QString oneLetterChanged = longText;
+    oneLetterChanged[150'000] = u'b';
+    const std::vector<SettingValue> rewrites = {
+        longText,        oneLetterChanged, longText.left(200'000), longText + QString("tail"), SettingValue{int64_t{5}},
+        oneLetterChanged};
+    Prefs prefs(path);
+    prefs.SetString("other", "kept");
+    for (const SettingValue& value : rewrites) {
+        if (const auto* text = std::get_if<QString>(&value))
+            prefs.SetString("long", *text);
+        else
+            prefs.SetInt("long", static_cast<int>(std::get<int64_t>(value)));
+        ASSERT_TRUE(prefs.Save());
+        const auto stored = OnDisk();
+        EXPECT_EQ(stored.at("long"), value);
+        EXPECT_EQ(stored.at("other"), SettingValue{QString("kept")});
+        EXPECT_EQ(stored.size(), 2u);
+    }
+}
+
 TEST_F(Store, AKillLosesNoFlushAndTearsNone) {
     for (int round = 0; round < 20; ++round) {
         std::array<int, 2> flushed{};

@@ -39,12 +39,15 @@ QString StoreData::ToText() const {
     for (const DateTime month : _completedMonths) months.push_back(StoredText::FromDay(month));
     const QString installed = StoredText::Write(_installDate.ToIso());
 
-    QString text = R"({"_installDate":)" + installed + R"(,"_assignedLevels":)";
+    QString text;
+    text.reserve(_lastTextLength + 64);
+    text += R"({"_installDate":)" + installed + R"(,"_assignedLevels":)";
     _assignedLevels.AppendTo(text);
     text += R"(,"_openedLevels":)";
     _openedLevels.AppendTo(text);
     text += R"(,"_completedMonths":)" + StoredText::Write(months) + R"(,"isTutorialShown":)" +
             StoredText::Write(_isTutorialShown) + R"(,"installDate":)" + installed + u'}';
+    _lastTextLength = text.size();
     return text;
 }
 

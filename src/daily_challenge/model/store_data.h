@@ -56,6 +56,7 @@ private:
     DayRecords<IDailyLevelProgress> _openedLevels;
     std::vector<DateTime> _completedMonths;
     bool _isTutorialShown = false;
+    mutable qsizetype _lastTextLength = 0; // So that the next text is made without growing it again and again.
 };
 
 } // namespace Corvane::DailyChallenge
