@@ -22,6 +22,12 @@ public:
     }
 
     void AppendTo(QString& text) const {
+        if (!_text.isEmpty()) {
+            text += _text;
+            return;
+        }
+        const qsizetype start = text.size();
+        bool allKept = true;
         text += u'{';
         for (const auto& [day, entry] : _entries) {
             if (entry.text.isEmpty()) {
@@ -30,18 +36,29 @@ public:
             }
             if (!text.endsWith(u'{')) text += u',';
             text += entry.text;
-            if (Changing && entry.record.use_count() > 1) entry.text.clear();
+            if (Changing && entry.record.use_count() > 1) {
+                entry.text.clear();
+                allKept = false;
+            }
         }
         text += u'}';
+        // While nobody holds a record, the whole object stays as it is.
+        if (allKept) _text = text.mid(start);
     }
 
-    void Set(DateTime day, Pointer record) { _entries[day] = {std::move(record), {}}; }
+    void Set(DateTime day, Pointer record) {
+        _entries[day] = {std::move(record), {}};
+        _text.clear();
+    }
 
     // Null when there is none. The caller may change it, if records change.
     Pointer Find(DateTime day) const {
         const auto found = _entries.find(day);
         if (found == _entries.end()) return nullptr;
-        if (Changing) found->second.text.clear();
+        if (Changing) {
+            found->second.text.clear();
+            _text.clear();
+        }
         return found->second.record;
     }
 
@@ -61,6 +78,7 @@ private:
     };
 
     std::map<DateTime, Entry> _entries;
+    mutable QString _text; // The whole object; empty when it must be put together anew.
 };
 
 } // namespace Corvane::DailyChallenge
