@@ -1,5 +1,6 @@
 #include "events/model/event_info.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "base/format.h"

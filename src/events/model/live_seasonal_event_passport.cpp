@@ -1,5 +1,7 @@
 #include "events/model/live_seasonal_event_passport.h"
 
+#include <fmt/core.h>
+
 #include "content/pm_data_loader.h"
 #include "events/model/seasonal_event_manager.h"
 #include "localization/localization_manager.h"

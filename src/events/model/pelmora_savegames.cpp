@@ -1,5 +1,7 @@
 #include "events/model/pelmora_savegames.h"
 
+#include <fmt/core.h>
+
 #include "store/prefs.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "puzzle/model/undo_history.h"
 
-#include <ranges>
 #include <utility>
 
 void UndoHistory::Remember(const Board& board, QPoint at) {
@@ -12,8 +11,9 @@ void UndoHistory::Remember(const Board& board, QPoint at) {
 void UndoHistory::Undo(Board& board) {
     if (_steps.empty()) return;
     // Backwards, so that a cell the stroke passed twice ends as the stroke first found it.
-    for (const CellStateInfo& cell : _steps.back() | std::views::reverse)
-        board.SetStateSilent(cell.at, cell.state, cell.color);
+    const std::vector<CellStateInfo>& step = _steps.back();
+    for (auto cell = step.rbegin(); cell != step.rend(); ++cell)
+        board.SetStateSilent(cell->at, cell->state, cell->color);
     _steps.pop_back();
     _strokeHasStep = false;
     board.RefreshColumns();

@@ -1,7 +1,5 @@
 #include "screens/sheet/menu_action_sheet.h"
 
-#include <ranges>
-
 #include "engine/templates.h"
 #include "marketing/marketing.h"
 #include "state/game_data.h"
@@ -21,8 +19,10 @@ void MenuActionSheet::Configure() {
     const std::vector<Difficulty> difficulties = GameData::AvailableDifficulties();
     _closeAfterClick = false;
     ClearSheet();
-    for (const Difficulty difficulty : difficulties | std::views::reverse)
+    for (auto each = difficulties.rbegin(); each != difficulties.rend(); ++each) {
+        const Difficulty difficulty = *each;
         AddActionToTop(GameData::Instance().DifficultyInfo(difficulty).Loc(), [=, this] { StartNewGame(difficulty); });
+    }
     SetStandAloneButton("action_bar_cancel", [this] { OnCancel(); });
     Build();
 }

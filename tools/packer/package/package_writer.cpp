@@ -50,7 +50,8 @@ std::string TextureRecord(const Puzzle& puzzle) {
 void PackageWriter::Add(const std::string& name, const std::string& bytes, const Place& origin) {
     const auto [stored, isNewData] = _offsets.try_emplace(bytes, uint32_t(_data.size()));
     if (isNewData) _data += bytes;
-    const auto [known, isNewHash] = _resources.try_emplace(HashOf(name), name, stored->second, uint32_t(bytes.size()));
+    const auto [known, isNewHash] =
+        _resources.try_emplace(HashOf(name), Resource{name, stored->second, uint32_t(bytes.size())});
     if (!isNewHash) throw ContentError(origin, fmt::format("'{}' has the same hash as '{}'", name, known->second.name));
 }
 

@@ -43,7 +43,7 @@ void ReadDefinitions(const fs::path& file, Definitions& definitions) {
         const std::string key = Trimmed(line.substr(0, equals));
         const std::string text = equals == std::string::npos ? "" : Trimmed(line.substr(equals + 1));
         if (key.empty() || text.empty()) throw ContentError(place, "expected `key = text`");
-        const SourceLine& known = definitions.try_emplace(key, place, text).first->second;
+        const SourceLine& known = definitions.try_emplace(key, SourceLine{place, text}).first->second;
         if (known.text != text) {
             throw ContentError(place, fmt::format("'{}' has another text at {}", key, known.place.ToString()));
         }

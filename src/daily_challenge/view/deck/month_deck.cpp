@@ -1,5 +1,7 @@
 #include "daily_challenge/view/deck/month_deck.h"
 
+#include <algorithm>
+
 #include "engine/frame/clock.h"
 #include "log/engine_log.h"
 
@@ -95,10 +97,10 @@ void MonthDeck::Step(int direction) {
 void MonthDeck::Recycle(int direction) {
     if (direction > 0) {
         Bind(*_linkedMonths.front(), *_linkedMonths.back(), direction);
-        std::ranges::rotate(_linkedMonths, _linkedMonths.begin() + 1);
+        std::rotate(_linkedMonths.begin(), _linkedMonths.begin() + 1, _linkedMonths.end());
     } else {
         Bind(*_linkedMonths.back(), *_linkedMonths.front(), direction);
-        std::ranges::rotate(_linkedMonths, _linkedMonths.end() - 1);
+        std::rotate(_linkedMonths.begin(), _linkedMonths.end() - 1, _linkedMonths.end());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "daily_challenge/view/trophy/win_controller.h"
 
+#include <QEasingCurve>
+
 #include "base/format.h"
 #include "daily_challenge/view/master_controller.h"
 #include "engine/app_state.h"
