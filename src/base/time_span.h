@@ -37,7 +37,8 @@ public:
     constexpr TimeSpan operator+(TimeSpan other) const { return FromTicks(_ticks + other._ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return FromTicks(_ticks - other._ticks); }
     constexpr TimeSpan operator-() const { return FromTicks(-_ticks); }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    // clang-tidy 14 takes the 0 that the defaulted comparison compares against for a null pointer.
+    constexpr auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     static constexpr int64_t Limit = INT64_MAX / 2;

@@ -10,7 +10,8 @@ namespace packer {
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;
 
-    auto operator<=>(const Rgb&) const = default;
+    // clang-tidy 14 takes the 0 that the defaulted comparison compares against for a null pointer.
+    auto operator<=>(const Rgb&) const = default; // NOLINT(modernize-use-nullptr)
     std::string Hex() const;
 };
 
