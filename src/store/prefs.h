@@ -9,6 +9,7 @@
 #include "base/singleton.h"
 #include "engine/frame/job.h"
 #include "store/settings_database.h"
+#include "store/text_edits.h"
 
 // The settings store: integers, fractions and texts by key. It is read once and served from memory; changes reach the
 // disk with the next Save, and at the latest when the app pauses or the store is destroyed.
@@ -26,6 +27,10 @@ public:
     void SetInt(const QString& key, int value) { Set(key, int64_t{value}); }
     void SetFloat(const QString& key, double value) { Set(key, value); }
     void SetString(const QString& key, const QString& value) { Set(key, value); }
+    // For a long text that changes in few places: only the edited parts are compared, and, while the text keeps its
+    // length, only they are written. False, changing nothing, when the key holds no text of the size the edits were
+    // made for, or one that does not read their `removed` where they say.
+    bool EditString(const QString& key, const TextEdits& edits);
     void DeleteKey(const QString& key);
     void DeleteAll();
 
@@ -57,6 +62,12 @@ private:
     SettingsDatabase _database;
     std::unordered_map<QString, SettingValue> _values;
     std::set<QString> _changed;
+    // Changed texts of which no more than a span has changed since the last save.
+    struct ChangedSpan {
+        SettingsDatabase::Span span;
+        qsizetype bytesGrown = 0; // In UTF-8.
+    };
+    std::unordered_map<QString, ChangedSpan> _changedSpans;
     JobHandle _pendingSave;
     QObject _lifetime;
 };

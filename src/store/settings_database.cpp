@@ -41,6 +41,18 @@ public:
 
     bool NextRow() { return Check(sqlite3_step(_statement)) == SQLITE_ROW; }
 
+    // The first column of the first row, when there is one.
+    std::optional<int64_t> Integer(const auto&... values) {
+        int index = 0;
+        (Bind(++index, values), ...);
+        std::optional<int64_t> result;
+        if (NextRow()) result = sqlite3_column_int64(_statement, 0);
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+        _texts.clear();
+        return result;
+    }
+
     // The number of rows it changed.
     int Run(const auto&... values) {
         int index = 0;
@@ -80,6 +92,27 @@ private:
     sqlite3_stmt* _statement = nullptr;
     std::vector<QByteArray> _texts;
 };
+
+// Writes over the stored text of a key only where it changed, for a text that takes as many bytes as the stored one and
+// reads the same outside `changed`. False, writing nothing, when the stored value is no text.
+bool OverwriteChanged(sqlite3* connection, const QString& key, const QString& text, SettingsDatabase::Span changed) {
+    Statement find(connection, "SELECT rowid FROM settings WHERE key = ?");
+    const std::optional<int64_t> row = find.Integer(key);
+    if (!row) return false;
+    sqlite3_blob* opened = nullptr;
+    if (sqlite3_blob_open(connection, "main", "settings", "value", *row, 1, &opened) != SQLITE_OK) return false;
+    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, sqlite3_blob_close);
+    const qsizetype stored = sqlite3_blob_bytes(blob.get());
+    const QStringView all(text);
+    const QByteArray bytes = all.sliced(changed.from, changed.to - changed.from).toUtf8();
+    // The bytes before the change are counted from the nearer end.
+    const qsizetype offset = changed.from <= text.size() - changed.to
+                                 ? all.first(changed.from).toUtf8().size()
+                                 : stored - bytes.size() - all.sliced(changed.to).toUtf8().size();
+    if (offset < 0 || offset + bytes.size() > stored) return false;
+    Check(sqlite3_blob_write(blob.get(), bytes.constData(), static_cast<int>(bytes.size()), static_cast<int>(offset)));
+    return true;
+}
 
 } // namespace
 
@@ -156,9 +189,12 @@ bool SettingsDatabase::Write(std::span<const Change> changes) {
         for (const Change& change : changes) {
             if (!change.value) {
                 remove.Run(change.key);
-            } else if (update.Run(*change.value, change.key) == 0) {
-                insert.Run(change.key, *change.value);
+                continue;
             }
+            const auto* text = std::get_if<QString>(&*change.value);
+            const bool overwritten =
+                change.changed && text && OverwriteChanged(connection, change.key, *text, *change.changed);
+            if (!overwritten && update.Run(*change.value, change.key) == 0) insert.Run(change.key, *change.value);
         }
         Execute(connection, "COMMIT");
         return true;

@@ -15,9 +15,17 @@ using SettingValue = std::variant<int64_t, double, QString>;
 // The SQLite file behind the settings store: one table of keys and values, where a value's SQLite type is its kind.
 class SettingsDatabase {
 public:
+    // Characters [from, to) of a text.
+    struct Span {
+        qsizetype from = 0;
+        qsizetype to = 0;
+    };
     struct Change {
         QString key;
         std::optional<SettingValue> value; // Nothing deletes the key.
+        // A text that differs from the stored one only here, and takes as many bytes in UTF-8: only this part is
+        // written.
+        std::optional<Span> changed;
     };
 
     explicit SettingsDatabase(QString path) : _path(std::move(path)) {}

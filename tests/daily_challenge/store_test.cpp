@@ -65,6 +65,58 @@ TEST_F(DailyStore, ARecordChangedBetweenSavesIsWrittenAnew) {
     EXPECT_FALSE(Store().ToText().contains("second"));
 }
 
+// Each save hands the settings store only what changed, and the text there, and on the disk, is the whole text.
+TEST_F(DailyStore, EverySaveLeavesTheWholeTextStored) {
+    const DateTime first(2026, 10, 1);
+    const auto held = std::make_shared<PelmoraLevelProgress>(0.25f);
+    const auto assign = [this](DateTime day) {
+        Store().AssignLevel(day, std::make_shared<PelmoraLevelInfo>(day, 2, std::nullopt));
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"days at the end", [&] { Solve(first, 40); }},
+        {"a held day", [&] { Store().SetLevelProgress(first.AddDays(50), held); }},
+        {"its board", [&] { held->SaveLevelProgress("board", 0.5f); }},
+        {"a longer board", [&] { held->SaveLevelProgress("a longer board", 0.6666667f); }},
+        {"a shorter one", [&] { held->SaveLevelProgress("ü", 0.7f); }},
+        {"a day between", [&] { Store().SetLevelProgress(first.AddDays(45), Progress(0.5f)); }},
+        {"days before all", [&] { Solve(first.AddDays(-3), 2); }},
+        {"a record replaced, another one gone",
+         [&] {
+             Store().SetLevelProgress(first.AddDays(10), Progress(0.125f));
+             Store().SetLevelProgress(first.AddDays(20), nullptr);
+         }},
+        {"a found record changed", [&] { Store().GetLevelProgress(first)->ResetCurrentProgress(true); }},
+        {"levels assigned",
+         [&] {
+             for (const int day : {5, 1, 9, 60}) assign(first.AddDays(day));
+         }},
+        {"a month and the tutorial",
+         [&] {
+             Store().OpenMonth(first);
+             Store().SwitchTutorial(false);
+         }},
+        {"nothing", [] {}},
+        {"the stored text gone", [&] { prefs.DeleteKey("DAILY_PROGRESS"); }},
+        {"the held day once more", [&] { held->SaveLevelProgress("board", 0.8f); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const std::optional<TextEdits> edits = Store().Write();
+        ASSERT_TRUE(edits);
+        if (!prefs.EditString("DAILY_PROGRESS", *edits)) {
+            EXPECT_STREQ(name, "the stored text gone");
+            prefs.SetString("DAILY_PROGRESS", Store().ToText());
+        }
+        EXPECT_EQ(prefs.GetString("DAILY_PROGRESS"), Store().ToText());
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(SettingsDatabase(Paths::Data("settings.db")).Load().at("DAILY_PROGRESS"),
+                  SettingValue{Store().ToText()});
+    }
+    EXPECT_TRUE(Store().ToText().contains(R"("2026-09-28T00:00:00":{"_progress":1.0)"));
+    EXPECT_TRUE(Store().ToText().contains(R"("2026-10-21T00:00:00":null)"));
+}
+
 TEST_F(DailyStore, MissingMembersKeepTheirDefaultsAndUnknownOnesGo) {
     prefs.SetString("DAILY_PROGRESS", R"({"extra":1,"_completedMonths":["2026-11-01T00:00:00"]})");
     EXPECT_TRUE(Store().IsTutorialNeeded());

@@ -60,6 +60,100 @@ TEST_F(Store, ALongValueRewrittenReadsBackExactly) {
     }
 }
 
+// One change to a long text: `removed` letters at `position` give way to `inserted`.
+struct Replace {
+    qsizetype position;
+    qsizetype removed;
+    QString inserted;
+};
+
+// Makes the replacements, the last first, in `text` and under `key` of the store.
+bool Edit(Prefs& prefs, const QString& key, QString& text, const std::vector<Replace>& replaces) {
+    TextEdits edits{.sizeBefore = text.size()};
+    for (const Replace& replace : replaces)
+        edits.Add(replace.position, text.mid(replace.position, replace.removed), replace.inserted);
+    for (auto replace = replaces.rbegin(); replace != replaces.rend(); ++replace)
+        text.replace(replace->position, replace->removed, replace->inserted);
+    return prefs.EditString(key, edits);
+}
+
+// The letters of more than one byte before and after a change, in either half, shift its place in the stored bytes.
+TEST_F(Store, EditsOfALongTextAreSavedAsTheWholeTextWouldBe) {
+    QString text = QString("é") + QString(200'000, u'a') + "😀" + QString(100'000, u'b') + "ü";
+    Prefs prefs(path);
+    prefs.SetString("long", text);
+    ASSERT_TRUE(prefs.Save());
+    // Each save follows one or more edits, each of one or more replacements.
+    const std::vector<std::vector<std::vector<Replace>>> saves = {
+        {{{1, 3, "xyz"}}},                      // near the start, as long
+        {{{299'990, 2, "cd"}}},                 // near the end, as long
+        {{{299'990, 2, "éé"}}},                 // more bytes
+        {{{10, 1, "q"}, {250'000, 4, "wxyz"}}}, // two places at once
+        {{{200'001, 2, "cd"}}},                 // a pair of surrogates goes
+        {{{5, 1, "é"}}, {{299'000, 1, "b"}}},   // one byte more, then one less elsewhere
+        {{{5, 2, "é"}}, {{150'000, 0, "new"}}}, // shorter, then longer
+        {{{299'999, 1, QString("😀")}}},         // half a pair
+        {},
+    };
+    for (size_t save = 0; save < saves.size(); ++save) {
+        SCOPED_TRACE(save);
+        for (const auto& edit : saves[save]) EXPECT_TRUE(Edit(prefs, "long", text, edit));
+        EXPECT_EQ(prefs.GetString("long"), text);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(OnDisk().at("long"), SettingValue{text});
+    }
+}
+
+TEST_F(Store, AnEditMadeForAnotherTextChangesNothing) {
+    const QString text = "0123456789";
+    Prefs prefs(path);
+    prefs.SetString("text", text);
+    prefs.SetInt("number", 5);
+    const std::vector<std::pair<const char*, TextEdits>> edits = {
+        {"another size", {.sizeBefore = 9, .edits = {{2, "23", "xx"}}}},
+        {"another text there", {.sizeBefore = 10, .edits = {{2, "24", "xx"}}}},
+        {"past the end", {.sizeBefore = 10, .edits = {{9, "9a", "xx"}}}},
+        {"overlapping", {.sizeBefore = 10, .edits = {{2, "23", "x"}, {3, "3", "y"}}}},
+        {"before the start", {.sizeBefore = 10, .edits = {{-1, "", "x"}}}},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(prefs.EditString("text", edit));
+        EXPECT_EQ(prefs.GetString("text"), text);
+    }
+    EXPECT_FALSE(prefs.EditString("number", {.sizeBefore = 0}));
+    EXPECT_FALSE(prefs.EditString("missing", {.sizeBefore = 0}));
+}
+
+// A save that fails keeps what was edited, and the next save writes it together with what was edited since.
+TEST_F(Store, AnEditWhoseSaveFailsGoesWithTheNext) {
+    QString text = QString(150'000, u'a') + "ü";
+    {
+        Prefs prefs(path);
+        prefs.SetString("long", text);
+    }
+    const FailingDatabaseDisk disk;
+    Prefs prefs(path);
+    QString probe = text;
+    Files::FailOperation(0);
+    Edit(prefs, "long", probe, {{100'000, 1, "b"}});
+    prefs.Save();
+    const int operations = Files::FailOperation(0);
+    ASSERT_GT(operations, 2);
+    for (int failing = 1; failing <= operations; ++failing) {
+        SCOPED_TRACE(failing);
+        const LogWatch log;
+        text = prefs.GetString("long");
+        Edit(prefs, "long", text, {{100'000, 1, QString(QChar(u'c' + failing % 20))}});
+        Files::FailOperation(failing);
+        const bool saved = prefs.Save();
+        Files::FailOperation(0);
+        Edit(prefs, "long", text, {{149'000, 1, QString(QChar(u'c' + failing % 20))}});
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(OnDisk().at("long"), SettingValue{text}) << (saved ? "saved" : "failed");
+    }
+}
+
 TEST_F(Store, AKillLosesNoFlushAndTearsNone) {
     for (int round = 0; round < 20; ++round) {
         std::array<int, 2> flushed{};

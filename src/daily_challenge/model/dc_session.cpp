@@ -29,8 +29,12 @@ StoreData& DCSession::DailyProgress() {
 }
 
 void DCSession::SaveProgress() {
-    Prefs::Instance().SetString(ProgressKey, DailyProgress().ToText());
-    Prefs::Instance().SaveSoon();
+    Prefs& prefs = Prefs::Instance();
+    // Years of days make a long text, of which a save changes a member or two: the settings store is given the edits.
+    StoreData& store = DailyProgress();
+    const std::optional<TextEdits> edits = store.Write();
+    if (!edits || !prefs.EditString(ProgressKey, *edits)) prefs.SetString(ProgressKey, store.ToText());
+    prefs.SaveSoon();
 }
 
 const DailyConfig& DCSession::Config() {

@@ -34,21 +34,55 @@ StoreData StoreData::FromJson(const Json& json, const Readers& read) {
     return store;
 }
 
-QString StoreData::ToText() const {
-    Json months = Json::array();
-    for (const DateTime month : _completedMonths) months.push_back(StoredText::FromDay(month));
-    const QString installed = StoredText::Write(_installDate.ToIso());
+namespace {
 
-    QString text;
-    text.reserve(_lastTextLength + 64);
-    text += R"({"_installDate":)" + installed + R"(,"_assignedLevels":)";
+constexpr QStringView Between = u",\"_openedLevels\":";
+
+} // namespace
+
+const QString& StoreData::InstalledText() const {
+    if (_installedText.isEmpty()) _installedText = StoredText::Write(_installDate.ToIso());
+    return _installedText;
+}
+
+QString StoreData::Head() const {
+    return R"({"_installDate":)" + InstalledText() + R"(,"_assignedLevels":)";
+}
+
+const QString& StoreData::Tail() const {
+    if (!_currentTail) {
+        Json months = Json::array();
+        for (const DateTime month : _completedMonths) months.push_back(StoredText::FromDay(month));
+        _currentTail = R"(,"_completedMonths":)" + StoredText::Write(months) + R"(,"isTutorialShown":)" +
+                       StoredText::Write(_isTutorialShown) + R"(,"installDate":)" + InstalledText() + u'}';
+    }
+    return *_currentTail;
+}
+
+std::optional<TextEdits> StoreData::Write() {
+    TextEdits edits;
+    const qsizetype assignedStart = _head.size();
+    const qsizetype openedStart = assignedStart + _assignedLevels.WrittenSize() + Between.size();
+    const qsizetype tailStart = openedStart + _openedLevels.WrittenSize();
+    edits.sizeBefore = tailStart + _tail.size();
+
+    QString head = Head();
+    edits.Add(0, _head, head);
+    _head = std::move(head);
+    _assignedLevels.Write(assignedStart, edits);
+    _openedLevels.Write(openedStart, edits);
+    edits.Add(tailStart, _tail, Tail());
+    _tail = Tail();
+    if (!std::exchange(_written, true)) return std::nullopt;
+    return edits;
+}
+
+QString StoreData::ToText() const {
+    QString text = Head();
     _assignedLevels.AppendTo(text);
-    text += R"(,"_openedLevels":)";
+    text += Between;
     _openedLevels.AppendTo(text);
-    text += R"(,"_completedMonths":)" + StoredText::Write(months) + R"(,"isTutorialShown":)" +
-            StoredText::Write(_isTutorialShown) + R"(,"installDate":)" + installed + u'}';
-    _lastTextLength = text.size();
-    return text;
+    return text + Tail();
 }
 
 LevelInfoPtr StoreData::GetAssignedLevel(DateTime day) const {
@@ -80,9 +114,20 @@ bool StoreData::CheckMonthOpenning(DateTime firstDay) const {
     return std::ranges::find(_completedMonths, firstDay) != _completedMonths.end();
 }
 
+void StoreData::OpenMonth(DateTime firstDay) {
+    _completedMonths.push_back(firstDay);
+    _currentTail.reset();
+}
+
 void StoreData::CloseMonth(DateTime firstDay) {
     const auto month = std::ranges::find(_completedMonths, firstDay);
     if (month != _completedMonths.end()) _completedMonths.erase(month);
+    _currentTail.reset();
+}
+
+void StoreData::SwitchTutorial(bool needed) {
+    _isTutorialShown = !needed;
+    _currentTail.reset();
 }
 
 std::vector<DateTime> StoreData::CompletedBetween(DateTime first, DateTime last) const {

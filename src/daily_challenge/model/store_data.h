@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/date_time.h"
 #include "daily_challenge/model/daily_level.h"
 #include "daily_challenge/model/day_records.h"
+#include "store/text_edits.h"
 
 namespace Corvane::DailyChallenge {
 
@@ -23,6 +25,10 @@ public:
     StoreData();
     // A missing member keeps the value of a new store. Throws when one is there and cannot be understood.
     static StoreData FromJson(const Json& json, const Readers& read);
+    // What turns the last writing of the store's text into its text now, which is then the last writing. Nothing at
+    // the first writing.
+    std::optional<TextEdits> Write();
+    // The text as it is now, which does not count as a writing.
     QString ToText() const;
 
     DateTime InstallDate() const { return _installDate; }
@@ -40,15 +46,19 @@ public:
     bool CheckMonthCompletion(DateTime anyDay) const;
 
     bool CheckMonthOpenning(DateTime firstDay) const;
-    void OpenMonth(DateTime firstDay) { _completedMonths.push_back(firstDay); }
+    void OpenMonth(DateTime firstDay);
     void CloseMonth(DateTime firstDay);
     const std::vector<DateTime>& GetCompletedMonths() const { return _completedMonths; }
 
     bool IsTutorialNeeded() const { return !_isTutorialShown; }
-    void SwitchTutorial(bool needed) { _isTutorialShown = !needed; }
+    void SwitchTutorial(bool needed);
 
 private:
     std::vector<DateTime> CompletedBetween(DateTime first, DateTime last) const;
+    QString Head() const;
+    // Made anew only after the months or the tutorial flag changed.
+    const QString& Tail() const;
+    const QString& InstalledText() const;
 
     DateTime _installDate;
     // A day's level is drawn once and never changes.
@@ -56,7 +66,12 @@ private:
     DayRecords<IDailyLevelProgress> _openedLevels;
     std::vector<DateTime> _completedMonths;
     bool _isTutorialShown = false;
-    mutable qsizetype _lastTextLength = 0; // So that the next text is made without growing it again and again.
+    mutable QString _installedText;
+    mutable std::optional<QString> _currentTail;
+    // Of the last writing.
+    bool _written = false;
+    QString _head;
+    QString _tail;
 };
 
 } // namespace Corvane::DailyChallenge
