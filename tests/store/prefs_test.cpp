@@ -161,8 +161,15 @@ TEST_F(Store, AKillLosesNoFlushAndTearsNone) {
         const pid_t writer = fork();
         if (writer == 0) {
             Prefs prefs(path);
+            // The count also stands twice in a long text, which is edited where it stands.
+            if (!prefs.HasKey("long")) prefs.SetString("long", QString(200'000, u'.'));
+            QString previous = prefs.GetString("long").mid(10, 8);
             for (int count = prefs.GetInt("a") + 1;; ++count) {
+                const QString number = QString::number(count).rightJustified(8, u'0');
                 prefs.SetInt("a", count);
+                prefs.EditString(
+                    "long", {.sizeBefore = 200'000, .edits = {{10, previous, number}, {190'000, previous, number}}});
+                previous = number;
                 prefs.SetInt("b", count);
                 if (!prefs.Save() || write(flushed[1], &count, sizeof count) < 0) _exit(1);
             }
@@ -179,6 +186,10 @@ TEST_F(Store, AKillLosesNoFlushAndTearsNone) {
         const Prefs prefs(path);
         EXPECT_GE(prefs.GetInt("a"), last);
         EXPECT_EQ(prefs.GetInt("a"), prefs.GetInt("b"));
+        const QString text = prefs.GetString("long");
+        EXPECT_EQ(text.size(), 200'000);
+        EXPECT_EQ(text.mid(10, 8).toInt(), prefs.GetInt("a"));
+        EXPECT_EQ(text.mid(190'000, 8).toInt(), prefs.GetInt("a"));
     }
 }
 
