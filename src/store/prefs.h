@@ -27,9 +27,9 @@ public:
     void SetInt(const QString& key, int value) { Set(key, int64_t{value}); }
     void SetFloat(const QString& key, double value) { Set(key, value); }
     void SetString(const QString& key, const QString& value) { Set(key, value); }
-    // For a long text that changes in few places: only the edited parts are compared, and, while the text keeps its
-    // length, only they are written. False, changing nothing, when the key holds no text of the size the edits were
-    // made for, or one that does not read their `removed` where they say.
+    // For a long text that changes in few places: only the edited parts are compared, and while the text keeps its
+    // length in bytes only they are written. False, changing nothing, when the key holds no text of the size the edits
+    // were made for, or one that does not read their `removed` where they say.
     bool EditString(const QString& key, const TextEdits& edits);
     void DeleteKey(const QString& key);
     void DeleteAll();
