@@ -5,6 +5,7 @@
 #include "engine/frame/frame_loop.h"
 #include "engine/game_window.h"
 #include "engine/io/audio.h"
+#include "engine/items/anchored_item.h"
 #include "state/game_data.h"
 #include "support/daily_calendar.h"
 #include "support/profile.h"
@@ -243,7 +244,7 @@ TEST(DailyCalendar, TheWeekBeginsAsTheLocaleSays) {
         const Profile profile;
         qputenv("LANG", locale);
         DailyHistory().Write();
-        Playtest game;
+        Playtest game({.window = {540, 1200}}); // tall enough for the weekday names
         OpenCalendar(game);
 
         const Sight sight = game.Look();
@@ -252,6 +253,29 @@ TEST(DailyCalendar, TheWeekBeginsAsTheLocaleSays) {
         EXPECT_GT(column(last), 420);
         EXPECT_NEAR(DayCell(game, 1).rect.center().x(), column("tue_short"), 1);
         EXPECT_NEAR(DayCell(game, 27).rect.center().x(), column("sun_short"), 1);
+    }
+}
+
+// A tall phone that is not very tall has no room for the weekday names. Its layout leaves room for a home bar, which a
+// screen without one takes back; the play button then still keeps clear of the tab bar.
+TEST(DailyCalendar, APhoneShowsTheWeekdaysOnlyWhenTallEnough) {
+    const std::tuple<QSize, bool, double> windows[] = {
+        {{540, 1080}, false, 50}, {{450, 1000}, true, 50}, {{540, 1200}, true, 50}, {{540, 960}, false, 0}};
+    for (const auto& [window, weekdays, roomTakenBack] : windows) {
+        const Profile profile;
+        DailyHistory().Write();
+        Playtest game({.window = window});
+        OpenCalendar(game);
+
+        const Sight sight = game.Look();
+        EXPECT_EQ(sight.Find("mon_short") != nullptr, weekdays) << window.height();
+        const auto* main = Calendar().view->property("mainTransform").value<AnchoredItem*>();
+        EXPECT_NEAR(main->y() + main->height() - main->parentItem()->height(), roomTakenBack, 0.01) << window.height();
+        EXPECT_LT(sight.Find("play")->rect.bottom(), sight.Find("tab_daily")->rect.top()) << window.height();
+        for (const SeenItem& item : sight.items) {
+            EXPECT_TRUE(QRectF(-1, -1, window.width() + 2, window.height() + 2).contains(item.rect) && !item.overflows)
+                << (item.name + item.text).toStdString();
+        }
     }
 }
 

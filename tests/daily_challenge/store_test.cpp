@@ -251,11 +251,10 @@ TEST_F(DailyStore, EveryScreenFindsItsTier) {
 }
 
 TEST(DailyTiers, OnlyShortOnesHideTheWeekdays) {
-    const std::tuple<QString, QSizeF, bool> cases[] = {{"iphone", {1080, 1920}, false},
-                                                       {"iphoneSafeArea", {1080, 2160}, false},
-                                                       {"iphoneSafeArea", {1080, 2340}, true},
-                                                       {"tallPhone", {1080, 2160}, true},
-                                                       {"androidLongTabLandscape", {2560, 1600}, false}};
+    const std::tuple<QString, QSizeF, bool> cases[] = {
+        {"iphone", {1080, 1920}, false},        {"tallPhone", {1080, 2160}, false},
+        {"tallPhone", {1080, 2250}, true},      {"tallPhone", {1080, 2340}, true},
+        {"androidLongTab", {1600, 2560}, true}, {"androidLongTabLandscape", {2560, 1600}, false}};
     for (const auto& [id, size, shown] : cases) EXPECT_EQ(CanvasTier{.id = id}.ShowsWeekdays(size), shown);
 }
 

@@ -25,7 +25,7 @@ struct CanvasTier {
     bool ShowsWeekdays(QSizeF screen) const;
     double DayScale() const;
     // The tier leaves room for a notch and a home bar.
-    bool ExpectsNotch() const { return id == "iphoneSafeArea"; }
+    bool ExpectsNotch() const { return id == "tallPhone"; }
 
     QString id;
     ScreenShape shape;

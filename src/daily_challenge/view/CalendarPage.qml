@@ -11,12 +11,14 @@ Item {
     id: page
 
     property DCController controller
+    // A tall phone's rectangles leave 50 units along the bottom for a home bar, which the root view takes back on a screen
+    // that has none.
     readonly property list<RectByTier> tierRects: [
         RectByTier {
             mainRect: showcase
 
             Above { tier: "iphone"; sheetHeight: 1160 }
-            Above { tier: "tallPhone"; sheetHeight: 1330 }
+            Above { tier: "tallPhone"; sheetHeight: 1380 }
             Above { tier: "ipadSafeArea"; sheetHeight: 1400 }
             Above { tier: "androidLongTab"; sheetHeight: 1440 }
             Beside { tier: "ipadSafeAreaLandscape"; from: 0; to: 0.42 }
@@ -26,7 +28,7 @@ Item {
             mainRect: sheet
 
             Sheet { tier: "iphone"; size: Qt.size(1040, 1160); lift: 30 }
-            Sheet { tier: "tallPhone"; size: Qt.size(1040, 1330); lift: 46 }
+            Sheet { tier: "tallPhone"; size: Qt.size(1040, 1380); lift: 96 }
             Sheet { tier: "ipadSafeArea"; size: Qt.size(1300, 1400); lift: 48 }
             Sheet { tier: "androidLongTab"; size: Qt.size(1260, 1440); lift: 48 }
             Beside { tier: "ipadSafeAreaLandscape"; from: 0.42; to: 1; sizeDelta: Qt.size(-160, -160) }

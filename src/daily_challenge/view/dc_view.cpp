@@ -41,7 +41,8 @@ void DCView::Describe(const ScreenShape& shape) {
     emit debugChanged();
 }
 
-// The room that a tier leaves for a notch and a home bar is taken back on a screen that has none.
+// The room that a tier leaves for a notch and a home bar is taken back on a screen that has none. The safe area counts
+// y upwards, so a home bar lifts its bottom edge above 0; a window's safe area is all of it, and takes the room back.
 void DCView::FitMainTransform() {
     constexpr double Room = 50;
     const bool hasRoom = _curTier->ExpectsNotch();
