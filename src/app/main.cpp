@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     // Rendering on the main thread keeps Qt's animations on the game's clock.
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication::setApplicationVersion(PELMORA_VERSION);
-    QGuiApplication::setDesktopFileName("pelmora");
+    QGuiApplication::setDesktopFileName(PELMORA_APP_ID);
     const auto application = ConnectToDisplay(argc, argv);
     try {
         return Play(commandLine);
