@@ -53,9 +53,12 @@ void GameController::ListenToApp() {
         this, [this](bool focus) { _clock.SetBlocked(GameplayClock::Reason::Unfocused, !focus); });
     AppState& app = AppState::Instance();
     app.FocusChanged.Connect(this, [this](bool focus) {
-        if (focus) return;
+        if (focus) {
+            _isQuitReported = false;
+            return;
+        }
         _input.CancelCursorStroke();
-        if (IsBeingPlayed()) Fire("g_game_quit");
+        ReportQuit();
     });
     app.PauseChanged.Connect(this, [this](bool paused) {
         if (paused && IsBeingPlayed()) SaveCurrentGame();
@@ -63,8 +66,13 @@ void GameController::ListenToApp() {
     app.Quitting.Connect(this, [this] {
         if (!IsBeingPlayed()) return;
         SaveCurrentGame();
-        Fire("g_game_quit");
+        ReportQuit();
     });
+}
+
+// The app loses its focus on its way out, and that is still one quit.
+void GameController::ReportQuit() {
+    if (IsBeingPlayed() && !std::exchange(_isQuitReported, true)) Fire("g_game_quit");
 }
 
 bool GameController::IsBeingPlayed() const {

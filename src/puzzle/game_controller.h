@@ -127,6 +127,8 @@ private:
     void OnCellUpdated(QPoint at);
     void PlayCellSound();
     void ListenToApp();
+    // Once until the app has its focus again.
+    void ReportQuit();
     bool IsBeingPlayed() const;
 
     LivesController* LivesPart() { return &_lives; }
@@ -155,6 +157,7 @@ private:
     bool _hasLoadedLevel = false;
     bool _untouched = false;
     bool _entrancePending = false;
+    bool _isQuitReported = false;
     int _unSavedActionsCounter = 0;
     std::optional<int> _cellSoundsLeft;
 };

@@ -20,11 +20,28 @@ void Profile::WriteConfig(const Json& config) const {
         throw std::runtime_error("config.json was not written");
 }
 
-std::vector<Json> Profile::Events(const QString& name) const {
+namespace {
+
+std::vector<Json> LoggedEvents() {
     std::vector<Json> events;
     for (const QByteArray& line : Files::Read(Paths::State("analytics.jsonl")).value_or("").split('\n')) {
-        const auto event = ParseJson(line);
-        if (event && JsonMember<QString>(*event, "event") == name) events.push_back(event->at("params"));
+        if (auto event = ParseJson(line)) events.push_back(std::move(*event));
     }
     return events;
+}
+
+} // namespace
+
+std::vector<Json> Profile::Events(const QString& name) const {
+    std::vector<Json> events;
+    for (const Json& event : LoggedEvents()) {
+        if (JsonMember<QString>(event, "event") == name) events.push_back(event.at("params"));
+    }
+    return events;
+}
+
+QStringList Profile::EventNames() const {
+    QStringList names;
+    for (const Json& event : LoggedEvents()) names.append(JsonMember<QString>(event, "event"));
+    return names;
 }

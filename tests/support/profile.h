@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "base/json.h"
@@ -14,6 +15,8 @@ public:
     void WriteConfig(const Json& config) const;
     // The parameters of each logged analytics event of this name, in order.
     std::vector<Json> Events(const QString& name) const;
+    // The names of all logged analytics events, in order.
+    QStringList EventNames() const;
 
 private:
     QTemporaryDir _root;

@@ -63,6 +63,7 @@ void MenuGameFinished::SetupWinScreen(const PictureData& picture, bool isTutor, 
     _reveal.resultImage->SetTexture(picture.texFrom);
     SetupPictureLabel(picture);
     SetupButtons();
+    ReportWin();
     if (const auto level = EventLevelInfo::Current())
         CustomizeScreen(level->Event().WinScreenCustomizer(), _reveal.effectsBackground, _reveal.backgroundRays);
     _rewards.SetupPresent();
@@ -83,6 +84,18 @@ void MenuGameFinished::OnActivate() {
     _rewards.OnActivate();
 }
 
+// The buttons are set up again at every activation, and these are said once a win.
+void MenuGameFinished::ReportWin() {
+    GameData& data = GameData::Instance();
+    if (SingleDifficulty()) return;
+    if (_isTutorScreen) {
+        Fire("g_tutorial_completed");
+        Fire("g_tutorial_1_10");
+    } else if (data.IsBasic() && !data.HasBasics()) {
+        Marketing::Instance().FireCustomEvent("g_basic_completed");
+    }
+}
+
 void MenuGameFinished::SetupButtons() {
     GameData& data = GameData::Instance();
     QString continueKey = SingleDifficulty() ? "one_line_next" : "win_screen_new_game";
@@ -91,14 +104,10 @@ void MenuGameFinished::SetupButtons() {
     if (_isTutorScreen && !SingleDifficulty()) {
         showsMenu = data.IsTutorWithBasic();
         continueKey = showsMenu ? "start_screen_learn_more" : "win_screen_finish_tutor";
-        Fire("g_tutorial_completed");
-        Fire("g_tutorial_1_10");
     } else if (data.IsBasic() && !SingleDifficulty()) {
-        if (!data.HasBasics())
-            Marketing::Instance().FireCustomEvent("g_basic_completed");
-        else if (data.IsTutorWithBasic())
+        if (data.HasBasics() && data.IsTutorWithBasic())
             continueKey = "start_screen_learn_more";
-        else
+        else if (data.HasBasics())
             std::swap(showsContinue, showsPractice);
     } else if (HasMoreMulticolorPractice(data)) {
         showsPractice = true;

@@ -49,6 +49,7 @@ private:
 
     void SetupPictureLabel(const PictureData& picture);
     void SetupButtons();
+    void ReportWin();
     void AppearSubtitleIfNeeded();
     void ResumeAppearAnimation();
     void OnWinAnimationComplete();
