@@ -1,9 +1,12 @@
 #include "daily_challenge/model/dc_session.h"
 #include "daily_challenge/view/game/menu_dc_screen.h"
+#include "daily_challenge/view/trophy/win_controller.h"
+#include "screens/win/win_reveal.h"
 #include "store/prefs.h"
 #include "support/board_player.h"
 #include "support/daily_calendar.h"
 #include "support/profile.h"
+#include "ui/menu_controller.h"
 
 using namespace Corvane::DailyChallenge;
 
@@ -29,6 +32,10 @@ double Ring(int day) {
 QImage Picture(int day) {
     const auto* picture = Cell(day).property("completedObject").value<RawImage*>();
     return picture->isVisible() ? picture->Texture() : QImage();
+}
+
+QRectF SceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(item->boundingRect());
 }
 
 void WinAndReturn(Playtest& game) {
@@ -163,6 +170,36 @@ TEST(DailyGame, ADayWithNoContentAtAllIsRefusedAndTheCalendarStaysUsable) {
 
     game.Back();
     game.Press("month_previous");
+    game.Press("play");
+    game.Await("Game");
+    game.Back();
+    game.Await("DC Screen");
+}
+
+TEST(DailyGame, AWinLeftWhileItsButtonsComeInStillLandsOnItsDay) {
+    const Profile profile;
+    PinDifficulty(profile);
+    DailyHistory().Write();
+    Playtest game;
+    ReachStartScreen(game);
+    game.Press("banner_daily");
+    BoardPlayer(game).Solve();
+    game.Await("Win Screen");
+    const auto* reveal = MenuController::Instance().CurrentScreen()->property("reveal").value<WinReveal*>();
+    ASSERT_LT(reveal->property("buttonsArrival").toDouble(), 1) << "the buttons are still on their way";
+    game.Press("continue");
+    const QRectF left = SceneRect(reveal->resultImageContainer);
+    const auto* flight = MenuDCScreen::Find()->findChild<WinController*>();
+    ASSERT_TRUE(game.WaitUntil([&] { return flight->isVisible(); }, 3));
+    const QRectF setOut = SceneRect(flight->property("winObject").value<QQuickItem*>());
+    EXPECT_LT((setOut.center() - left.center()).manhattanLength(), 2) << "from where the picture was left";
+    EXPECT_NEAR(setOut.width(), left.width(), 2);
+
+    game.Await("DC Screen");
+    EXPECT_FALSE(MenuDCScreen::Find()->DailyChallenge().FromStartScreenPanel);
+    game.Wait(2);
+    EXPECT_EQ(Picture(26), DCSession::Instance().DailyProgress().GetAssignedLevel({2026, 12, 26})->GetLevelIcon());
+    game.Tap(DayCell(game, 25).rect.center());
     game.Press("play");
     game.Await("Game");
     game.Back();

@@ -160,6 +160,21 @@ TEST_F(WinScreen, ARegularPlayerIsOfferedHappyHoursAndThenSeesTheirBadge) {
     game->Await("HH Over Bonus");
 }
 
+TEST_F(WinScreen, ATapWhileTheButtonsComeInStillGetsTheOfferThatEndsTheReveal) {
+    const Json config{{"ab_groups", {{"ab_hh_session_old", "ab_hh_session_old_bonus"}}},
+                      {"remote", {{"hh_days_since_install", 1}, {"hh_last_days_count", 1}}}};
+    for (int day = 0; day < 3; ++day) Launch(config, {.date = DateTime(2026, 12, 26, 12).AddDays(day)});
+    WinFirstLevel();
+    game->Await("Win Screen");
+    const auto* reveal = MenuController::Instance().CurrentScreen()->property("reveal").value<WinReveal*>();
+    ASSERT_LT(reveal->property("buttonsArrival").toDouble(), 1) << "the buttons are still on their way";
+    game->Press("continue");
+    game->Await("HH Start Bonus");
+    game->Press("action");
+    game->Await("Game");
+    EXPECT_TRUE(game->Look().Shows("Level 2")) << "the tap is still obeyed";
+}
+
 TEST_F(WinScreen, AReplayEarnsNothingAndLeadsBackToTheCollection) {
     Launch();
     WinFirstLevel();

@@ -82,6 +82,8 @@ void MenuGameFinished::OnActivate() {
     SetupButtons();
     _reveal.FollowLayout();
     _rewards.OnActivate();
+    // After the popup that closes now has let go of the screen.
+    if (auto leave = std::exchange(_leaveOnActivate, {})) Timers::After(this, 0, std::move(leave));
 }
 
 // The buttons are set up again at every activation, and these are said once a win.
@@ -172,13 +174,30 @@ void MenuGameFinished::ResumeAppearAnimation() {
 }
 
 void MenuGameFinished::OnWinAnimationComplete() {
-    // The buttons work while they slide in, and a quick player's next screen is not to be interrupted.
-    if (_isLeaving) return;
+    if (std::exchange(_isAnimationComplete, true)) return;
     Time::SetTargetFrameRate(30);
     if (MenuDCScreen* calendar = MenuDCScreen::Find())
         calendar->DailyChallenge().OnWinAnimationComplete(_reveal.resultImageContainer);
+    // Closed from elsewhere, the screen has nobody left to show its popups to.
+    if (_isLeaving) return;
     UpdateHappyHours();
     ShowTutorialMessageIfNeeded();
+}
+
+void MenuGameFinished::CompleteReveal() {
+    _reveal.FinishControls();
+    // Also when the second half had not begun.
+    OnWinAnimationComplete();
+}
+
+// The buttons work while they slide in. A player that quick still gets the end of the reveal first, and goes on once
+// what it opened over the screen is closed.
+void MenuGameFinished::Leave(std::function<void()> leave) {
+    CompleteReveal();
+    if (MenuController::Instance().CurrentScreen() == this)
+        leave();
+    else
+        _leaveOnActivate = std::move(leave);
 }
 
 void MenuGameFinished::UpdateHappyHours() {
@@ -211,6 +230,10 @@ void MenuGameFinished::ShowTutorialMessageIfNeeded() {
 }
 
 void MenuGameFinished::OnContinueClicked() {
+    Leave([this] { Continue(); });
+}
+
+void MenuGameFinished::Continue() {
     GameData& data = GameData::Instance();
     MenuController& menu = MenuController::Instance();
     if (data.IsDailyChallenge()) return menu.BackToScreen(MenuDCScreen::ScreenName);
@@ -240,6 +263,10 @@ void MenuGameFinished::FinishShortTutorial() {
 }
 
 void MenuGameFinished::OnBackToMenuClicked() {
+    Leave([this] { BackToMenu(); });
+}
+
+void MenuGameFinished::BackToMenu() {
     MenuController& menu = MenuController::Instance();
     if (menu.IsScreenOpened("Collection")) return menu.BackToScreen("Collection");
     if (_isTutorScreen && GameData::IsTutorWithBasic()) Fire("g_tutorial", {.text = "Main"});
@@ -247,11 +274,13 @@ void MenuGameFinished::OnBackToMenuClicked() {
 }
 
 void MenuGameFinished::StartNewGame() {
-    GameData& data = GameData::Instance();
-    if (HasMorePractice(data) || HasMoreMulticolorPractice(data))
-        MenuController::Instance().StartNewGame();
-    else
-        MenuActionSheet::Show().Configure();
+    Leave([] {
+        GameData& data = GameData::Instance();
+        if (HasMorePractice(data) || HasMoreMulticolorPractice(data))
+            MenuController::Instance().StartNewGame();
+        else
+            MenuActionSheet::Show().Configure();
+    });
 }
 
 void MenuGameFinished::OnSizeChanged() {
@@ -261,6 +290,7 @@ void MenuGameFinished::OnSizeChanged() {
 
 void MenuGameFinished::OnHide() {
     _isLeaving = true;
+    CompleteReveal();
     _rewards.OnHide();
 }
 

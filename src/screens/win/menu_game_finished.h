@@ -53,6 +53,11 @@ private:
     void AppearSubtitleIfNeeded();
     void ResumeAppearAnimation();
     void OnWinAnimationComplete();
+    // Ends the reveal now, with all that follows it.
+    void CompleteReveal();
+    void Leave(std::function<void()> leave);
+    void Continue();
+    void BackToMenu();
     void UpdateHappyHours();
     void ShowTutorialMessageIfNeeded();
     void FinishShortTutorial();
@@ -69,5 +74,7 @@ private:
 
     bool _isTutorScreen = false;
     bool _isControlsAppeared = false;
+    bool _isAnimationComplete = false;
     bool _isLeaving = false;
+    std::function<void()> _leaveOnActivate;
 };

@@ -57,12 +57,18 @@ void WinReveal::StartFromBoard(QQuickItem* board, double delay) {
 }
 
 void WinReveal::ShowControls(std::function<void()> onPictureInPlace) {
-    Tweens::To(this, "buttonsArrival", 1.0, MoveTime).SetEase(Ease::OutBack);
+    _buttonsComing = Tweens::To(this, "buttonsArrival", 1.0, MoveTime).SetEase(Ease::OutBack);
     const auto place = [this](double share) {
         _placed = share;
         PlacePicture();
     };
-    Tweens::Value(this, 0, 1, MoveTime, place).SetEase(Ease::OutBack).OnComplete(std::move(onPictureInPlace));
+    _pictureGoing =
+        Tweens::Value(this, 0, 1, MoveTime, place).SetEase(Ease::OutBack).OnComplete(std::move(onPictureInPlace));
+}
+
+void WinReveal::FinishControls() {
+    _buttonsComing.Kill(true);
+    _pictureGoing.Kill(true);
 }
 
 void WinReveal::FollowLayout(double seconds) {

@@ -45,6 +45,8 @@ public:
     double ScheduleFrameAndTitle(double delay, std::function<void()> onTitleShown);
     void StartFromBoard(QQuickItem* board, double delay);
     void ShowControls(std::function<void()> onPictureInPlace);
+    // Puts the buttons and the picture where ShowControls takes them, at once.
+    void FinishControls();
     // Keeps the picture in its place while the layout round it settles.
     void FollowLayout(double seconds = 0.1);
 
@@ -69,6 +71,8 @@ private:
     QQuickItem* _title = nullptr;
     double _titleArrival = 0;
     double _buttonsArrival = 0;
+    Tween _buttonsComing;
+    Tween _pictureGoing;
 
     QPointer<QQuickItem> _appearedFrom;
     // How far the picture has come from the board to the middle, and from there to its place.
