@@ -17,6 +17,7 @@ struct EconomyWidgets : EconomyFixture {
         button->OnAdStateUpdated.Connect(button, [button] { button->SetupActionButton("Get"); });
         button->OnAdShown.Connect(button, [this] { heard += "shown"; });
         button->OnTimerFinished.Connect(button, [this] { heard += "timer"; });
+        button->OnAdFailed.Connect(button, [this] { heard += "failed"; });
         game->Wait(0.1);
         return button;
     }
@@ -76,6 +77,20 @@ TEST_F(EconomyWidgets, AVideoThatArrivesLatePlaysByItselfAndLeavesTheButtonAlive
     game->Wait(10);
     EXPECT_EQ(heard, "shown");
     EXPECT_EQ(button->State(), AdsButton::RewardedState::Available);
+}
+
+TEST_F(EconomyWidgets, AVideoClosedEarlyFailsOnceAndTheNextTapTriesAgain) {
+    Launch();
+    ShowAdsButton();
+    game->Press("rewarded");
+    game->Await("Advertisement");
+    game->Press("cancel");
+    game->Wait(8);
+    EXPECT_EQ(heard, "failed") << "no countdown follows";
+    game->Press("rewarded");
+    game->Await("Advertisement");
+    game->Wait(10);
+    EXPECT_EQ(heard, "failedshown");
 }
 
 TEST_F(EconomyWidgets, OfflineTheButtonWorksOnlyForAPlayerWithoutAds) {

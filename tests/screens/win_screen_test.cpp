@@ -76,6 +76,11 @@ TEST_F(WinScreen, TheLevelsCoinsComeAtOnceAndAVideoAddsItsBonusOnTheWayToTheNext
     game->Press("cancel");
     AwaitButtons();
     EXPECT_EQ(Coins(), 205);
+    const Json lost = profile.Events("g_coins_balance").back();
+    EXPECT_EQ(Format("{0} {1} {2} {3}", JsonMember<QString>(lost, "placement"), JsonMember<QString>(lost, "status"),
+                     JsonMember<QString>(lost, "coins"), JsonMember<QString>(lost, "coins_balance")),
+              QString("win screen rewarded error 15 205"))
+        << "the bonus lost is reported, and the balance stays";
 
     game->Press("rewarded");
     game->Await("Game");

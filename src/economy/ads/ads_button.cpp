@@ -8,7 +8,7 @@ void AdsButton::Activate(const QString& placement, bool checkRemoveAds) {
     _placement = placement;
     _checkRemoveAds = checkRemoveAds;
     StartStateCheck();
-    for (Signal<>* signal : {&OnAdShown, &OnTimerFinished, &OnAdStateUpdated}) signal->DisconnectAll();
+    for (Signal<>* signal : {&OnAdShown, &OnTimerFinished, &OnAdFailed, &OnAdStateUpdated}) signal->DisconnectAll();
 }
 
 void AdsButton::TryShowAd() {
@@ -62,7 +62,10 @@ bool AdsButton::ShowRewarded() {
 void AdsButton::OnVideoEnded(bool earned) {
     // A video that cut the countdown short must not leave the button waiting for good.
     if (CountsDown()) StartStateCheck();
-    if (earned) OnAdShown.Emit();
+    if (earned)
+        OnAdShown.Emit();
+    else
+        OnAdFailed.Emit();
 }
 
 void AdsButton::TimerUpdate() {

@@ -29,6 +29,8 @@ public:
     Signal<> OnAdShown;
     // The reward is due although no video came.
     Signal<> OnTimerFinished;
+    // A video was shown and ended without its reward: it failed or was closed early.
+    Signal<> OnAdFailed;
     // Answer it with SetupActionButton.
     Signal<> OnAdStateUpdated;
 

@@ -118,6 +118,11 @@ void WinRewards::SetupRewardedButton(const QString& continueCaption) {
         Marketing::Instance().SkipNextInter();
         OnAdShown();
     });
+    // The bonus that was lost is reported, and the player stays to try again.
+    _rewardedContinue->OnAdFailed.Connect(this, [] {
+        GameData::SendBalanceEvent(Balance().Economics.WinScreenCoins,
+                                   CoinsBalanceData::CreateAdData("win screen rewarded", false));
+    });
     updateCaption();
 }
 
