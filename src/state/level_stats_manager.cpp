@@ -32,8 +32,10 @@ void LevelStatsManager::OnLevelPassed() {
 }
 
 void LevelStatsManager::AddToToday(int levels) {
-    _sessionStats[Time::Today()] += levels;
-    if (_sessionStats.size() > StatsMaxSize) _sessionStats.erase(GetMinDate());
+    const DateTime today = Time::Today();
+    _sessionStats[today] += levels;
+    // Only days before today make room: with the clock set back, the later days wait until they are past.
+    while (_sessionStats.size() > StatsMaxSize && GetMinDate() < today) _sessionStats.erase(GetMinDate());
 
     Json days = Json::object();
     for (const auto& [day, count] : _sessionStats) days[day.ToIso().toStdString()] = count;

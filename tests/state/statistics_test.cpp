@@ -68,6 +68,24 @@ TEST_F(StatisticsTest, DailyCountsAverageTheRecordedDaysAndKeepSeven) {
     EXPECT_TRUE(Prefs::Instance().GetString("SESSION_STATS_KEY").startsWith(R"({"2026-12-28T00:00:00+00:00":3,)"));
 }
 
+TEST_F(StatisticsTest, TodayIsKeptWhenTheClockIsSetBackBeforeTheRecordedDays) {
+    const DateTime firstDay = Time::Now();
+    for (int day = 1; day <= 7; ++day) Restart(firstDay.AddDays(day));
+    Restart(firstDay);
+    EXPECT_EQ(Game().StatsManager.CountPassedLevels(), 0);
+    Game().StatsManager.OnLevelPassed();
+    Restart(firstDay);
+    EXPECT_EQ(Game().StatsManager.CountPassedLevels(), 1);
+    EXPECT_EQ(Game().StatsManager.CountPassedLevels(firstDay.AddDays(7)), 0);
+
+    // Once the clock is right again, the earliest days make room for today.
+    Restart(firstDay.AddDays(8));
+    EXPECT_EQ(Game().StatsManager.CountPassedLevels(), 0);
+    EXPECT_EQ(Game().StatsManager.CountPassedLevels(firstDay), -1);
+    EXPECT_EQ(Game().StatsManager.CountPassedLevels(firstDay.AddDays(1)), -1);
+    EXPECT_EQ(Game().StatsManager.GetMinDate(), firstDay.AddDays(2).Date());
+}
+
 TEST_F(StatisticsTest, CompletionsAreCountedByDifficultyForAWeek) {
     const DateTime now = Time::Now();
     Game().CompletionProgress.AddRecord({now.AddDays(-8), Difficulty::multicolor});
