@@ -88,7 +88,8 @@ TEST(Program, ACrashIsReportedOnceByTheNextRun) {
     }
     const QFileInfoList reports = QDir(Paths::State("crashes")).entryInfoList(QDir::Files);
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_THAT(Files::Read(reports[0].filePath())->toStdString(), testing::ContainsRegex("Aborted.*pelmora"));
+    EXPECT_THAT(Files::Read(reports[0].filePath())->toStdString(),
+                testing::ContainsRegex(R"("fatal":true.*Aborted.*pelmora)"));
     EXPECT_TRUE(Files::Read(Paths::Data("install.json"))->contains("last_crash"));
 }
 

@@ -74,7 +74,7 @@ Routine FailLater() {
     throw std::runtime_error("in a routine");
 }
 
-TEST_F(HostServices, AnEscapedExceptionLeavesAReportAndTheFramesGoOn) {
+TEST_F(HostServices, AnEscapedExceptionLeavesAReportThatIsNoCrashAndTheFramesGoOn) {
     Launch();
     const LogWatch log;
     const CrashlyticsInit forwarding;
@@ -98,15 +98,17 @@ TEST_F(HostServices, AnEscapedExceptionLeavesAReportAndTheFramesGoOn) {
     EXPECT_EQ(frames, 60);
     for (const char* place : {"in a routine", "in an answer", "in a frame"})
         EXPECT_EQ(reports().filter(place).size(), 1) << place;
+    EXPECT_EQ(reports().filter(R"("fatal":false)").size(), 3);
 
     for (int n = 1; n <= 30; ++n)
         EngineLog::Guarded("Test.Fail", [n] { throw std::runtime_error("number " + std::to_string(n)); });
     EXPECT_EQ(reports().size(), CrashReports::MostReports);
     EXPECT_TRUE(reports().last().contains("number 30"));
 
+    // The game went on, so the rate question is not held back as after a crash.
     player.SetDate(Time::Now().AddSeconds(100));
     Launch();
-    EXPECT_EQ(AppEvents::CorvUtils().GetLastCrashTime(), 100);
+    EXPECT_EQ(AppEvents::CorvUtils().GetLastCrashTime(), -1);
 }
 
 } // namespace
