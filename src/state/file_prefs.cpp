@@ -33,20 +33,24 @@ QString Unescape(QString text) {
 
 } // namespace
 
-LevelStatistic FilePrefs::GetStat(const QString& key) {
-    LoadOnce();
-    const auto found = _table.find(key);
-    if (found == _table.end()) return {};
-    const Entry& entry = found->second;
+std::optional<LevelStatistic> FilePrefs::AsStatistic(const Entry& entry) {
     if (entry.type == StatisticType) return LevelStatistic::FromString(entry.value);
     // Older files hold the attempts alone.
-    if (entry.type == IntType || entry.type == TextType) return {entry.value.toInt(), 0};
-    D::LogError(D::Tag::Tools, Format("Statistic {0} has the type {1}", key, entry.type));
+    if (entry.type == IntType || entry.type == TextType) return LevelStatistic{entry.value.toInt(), 0};
+    return std::nullopt;
+}
+
+LevelStatistic FilePrefs::GetStat(const QString& key) {
+    Load();
+    const auto found = _table.find(key);
+    if (found == _table.end()) return {};
+    if (const auto statistic = AsStatistic(found->second)) return *statistic;
+    D::LogError(D::Tag::Tools, Format("Statistic {0} has the type {1}", key, found->second.type));
     return {};
 }
 
 void FilePrefs::SetStat(const QString& key, const LevelStatistic& statistic) {
-    LoadOnce();
+    // No read here: the statistic was changed from what GetStat gave, which was nothing if the file was not read.
     _table[key] = {statistic.ToString(), StatisticType};
     _changed = true;
     if (!_pendingSave.IsActive())
@@ -55,7 +59,8 @@ void FilePrefs::SetStat(const QString& key, const LevelStatistic& statistic) {
 }
 
 void FilePrefs::Save() {
-    if (!_changed) return;
+    // A table that was never read would replace the stored one with this run's entries alone.
+    if (!_changed || !Load()) return;
     QStringList entries;
     for (const auto& [key, entry] : _table) {
         entries << QStringList{Escape(key), Escape(entry.value), entry.type}.join(PartSeparator);
@@ -64,14 +69,32 @@ void FilePrefs::Save() {
     if (_changed) D::LogWarning(D::Tag::Tools, Format("Couldn't write the level statistics to {0}", _path));
 }
 
-void FilePrefs::LoadOnce() {
-    if (std::exchange(_loaded, true)) return;
-    QString text = QString::fromUtf8(Files::Read(_path).value_or(QByteArray()));
+bool FilePrefs::Load() {
+    if (_loaded) return true;
+    const Files::Contents contents = Files::ReadContents(_path);
+    if (!contents.bytes && !contents.isMissing) {
+        if (!std::exchange(_readFailed, true))
+            D::LogWarning(D::Tag::Tools, Format("Couldn't read the level statistics from {0}", _path));
+        return false;
+    }
+    _loaded = true;
+    // Until now the table held only what this run changed, counted from no attempts and no solve.
+    const std::map<QString, Entry> changed = std::exchange(_table, {});
+    QString text = QString::fromUtf8(contents.bytes.value_or(QByteArray()));
     if (text.endsWith(u'\n')) text.chop(text.endsWith("\r\n") ? 2 : 1);
     bool isSound = true;
     for (const QString& entry : text.split(EntrySeparator, Qt::SkipEmptyParts)) isSound = ReadEntry(entry) && isSound;
     // The next save writes what could be read; the whole file is kept beside it.
     if (!isSound && Files::SetAside(_path)) _changed = true;
+    for (const auto& [key, entry] : changed) {
+        const LevelStatistic now = AsStatistic(entry).value_or(LevelStatistic());
+        const LevelStatistic stored = AsStatistic(_table[key]).value_or(LevelStatistic());
+        _table[key] = {
+            LevelStatistic{stored.Attempts + now.Attempts, stored.TimeFirst > 0 ? stored.TimeFirst : now.TimeFirst}
+                .ToString(),
+            StatisticType};
+    }
+    return true;
 }
 
 bool FilePrefs::ReadEntry(const QString& text) {

@@ -49,6 +49,26 @@ TEST_F(StatisticsTest, AFailedSaveIsTriedAgain) {
     EXPECT_EQ(DataFile(File), "e1 : 1,0 : ls");
 }
 
+TEST_F(StatisticsTest, AFailedReadLeavesTheFileAloneAndTheNextAccessReadsItUnderThisRunsChanges) {
+    const QByteArray stored = "e1 : 4,30 : ls ; e2 : 2,0 : ls ; e3 : 5 : System.Int32";
+    WriteDataFile(File, stored);
+    const auto whileReadsFail = [](const std::function<void()>& access) {
+        Files::FailOperation(1);
+        access();
+        EXPECT_EQ(Files::FailOperation(0), 1) << "one read, which failed";
+    };
+    whileReadsFail([] { EXPECT_EQ(Game().StatisticForLevel("e2", 1, 12), (LevelStatistic{1, 12})); });
+    whileReadsFail([] { Game().StatisticForLevel("e3", 1); });
+    whileReadsFail([] { Game().StatisticForLevel("e1", 1, 9); });
+    whileReadsFail([] { Game().SaveStatistics(); });
+    EXPECT_EQ(DataFile(File), stored);
+
+    EXPECT_EQ(Game().StatisticForLevel("e1"), (LevelStatistic{5, 30}));
+    EXPECT_EQ(Game().StatisticForLevel("e2"), (LevelStatistic{3, 12}));
+    Player().Wait(0.6);
+    EXPECT_EQ(DataFile(File), "e1 : 5,30 : ls ; e2 : 3,12 : ls ; e3 : 6,0 : ls");
+}
+
 TEST_F(StatisticsTest, DailyCountsAverageTheRecordedDaysAndKeepSeven) {
     const DateTime firstDay = Time::Now();
     const auto passOnDay = [&](int day, int levels) {

@@ -31,13 +31,17 @@ int Files::FailOperation(int number) {
     return operations.exchange(0);
 }
 
-std::optional<QByteArray> Files::Read(const QString& path) {
-    if (!path.startsWith(":/") && OperationFails()) return std::nullopt;
+Files::Contents Files::ReadContents(const QString& path) {
+    if (!path.startsWith(":/") && OperationFails()) return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return {.isMissing = !file.exists()};
     QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError) return std::nullopt;
-    return bytes;
+    if (file.error() != QFile::NoError) return {};
+    return {.bytes = std::move(bytes)};
+}
+
+std::optional<QByteArray> Files::Read(const QString& path) {
+    return ReadContents(path).bytes;
 }
 
 bool Files::WriteAtomically(const QString& path, const QByteArray& bytes) {

@@ -9,6 +9,13 @@
 // Paths that begin with ":/assets/" name the files built into the program.
 namespace Files {
 
+// What a read found. A file that is not there is no fault: it reads as nothing and `isMissing` says so.
+struct Contents {
+    std::optional<QByteArray> bytes;
+    bool isMissing = false;
+};
+Contents ReadContents(const QString& path);
+// The bytes, or nothing both for a file that is missing and for one that could not be read.
 std::optional<QByteArray> Read(const QString& path);
 // The file holds either its old content or the new, whenever the program dies.
 [[nodiscard]] bool WriteAtomically(const QString& path, const QByteArray& bytes);
