@@ -44,16 +44,26 @@ const Damage Damages[] = {
     {"garbage", [](const QByteArray& bytes) { return QByteArray(std::max<qsizetype>(bytes.size(), 64), '\x9c'); }},
 };
 
-// A player who has passed a level, collected two daily trophies and has coins, as the disk keeps them.
+// A player who has passed a level, collected two daily trophies, solved a day and an event level, has coins, level
+// statistics and the sound and vibration off, as the disk keeps them.
 struct ShortGame : testing::Test {
     ShortGame() {
         {
             SettingsDatabase settings(Paths::Data("settings.db"));
             settings.Load();
-            const SettingsDatabase::Change trophies{
-                "DAILY_PROGRESS", R"({"_completedMonths":["2026-10-01T00:00:00","2026-11-01T00:00:00"]})"};
-            EXPECT_TRUE(settings.Write({&trophies, 1}));
+            const SettingsDatabase::Change changes[]{
+                {"DAILY_PROGRESS", R"({"_completedMonths":["2026-10-01T00:00:00","2026-11-01T00:00:00"],)"
+                                   R"("_installDate":"2026-10-01T00:00:00","isTutorialShown":true,)"
+                                   R"("_openedLevels":{"2026-12-20T00:00:00":{"_progress":1.0,"_complete":1}}})"},
+                {"SG_PROGRES_winter",
+                 R"j({"startedLevels":{"(0, 0)":{"progress":1.0,"attepmts":0,"savedData":null}}})j"},
+                {"__td_param_disablesound", int64_t{1}},
+                {"__td_param_disablehaptic", int64_t{1}},
+            };
+            EXPECT_TRUE(settings.Write(changes));
         }
+        EXPECT_TRUE(Files::WriteAtomically(Paths::Data("level_statistics.txt"),
+                                           "b_1f333 : 3,0 : ls ; e_1f3a8 : 2,41.5 : ls ; opt_sound_ch : 1,0 : ls"));
         {
             Playtest game;
             OpenLevel(game, 5);
@@ -63,6 +73,12 @@ struct ShortGame : testing::Test {
             game.Wait(3);
         }
         saved = SavedProgress::OnDisk();
+        // What the faults below must not cost.
+        EXPECT_EQ(saved.statistics["e_1f3a8"], (LevelStatistic{2, 41.5F}));
+        EXPECT_EQ(saved.statistics["b_1f337"].Attempts, 1);
+        EXPECT_TRUE(saved.dailyDays["2026-12-20T00:00:00"]);
+        EXPECT_TRUE(saved.eventLevels["SG_PROGRES_winter"]["(0, 0)"]);
+        EXPECT_EQ(saved.settings["disablesound"], 1);
         CopyFolder(Paths::Data(), reference.path());
     }
 
@@ -100,7 +116,11 @@ TEST_F(ShortGame, EachFileDamagedInTurnIsSetAsideOrCopiedAgainAndTheRestIsKept) 
             if (name == "settings.db") {
                 after.coins = saved.coins;
                 after.trophies = saved.trophies;
+                after.dailyDays = saved.dailyDays;
+                after.eventLevels = saved.eventLevels;
+                after.settings = saved.settings;
             }
+            if (name == "level_statistics.txt") after.statistics = saved.statistics;
             after.ExpectToKeep(saved);
             if (!IsPlayers(name)) {
                 EXPECT_EQ(Files::Read(Paths::Data(name)), good);
@@ -142,7 +162,11 @@ TEST_F(ShortGame, EachStoredJsonValueDamagedInTurnIsSetAsideAndTheRestIsKept) {
                 game.Wait(3);
             }
             SavedProgress after = SavedProgress::OnDisk();
-            if (key == "DAILY_PROGRESS") after.trophies = saved.trophies;
+            if (key == "DAILY_PROGRESS") {
+                after.trophies = saved.trophies;
+                after.dailyDays = saved.dailyDays;
+            }
+            if (saved.eventLevels.contains(key)) after.eventLevels[key] = saved.eventLevels[key];
             after.ExpectToKeep(saved);
             const auto stored = SettingsDatabase(Paths::Data("settings.db")).Load();
             const auto valueNow = stored.find(key);
