@@ -3,12 +3,16 @@
 #include "engine/io/files.h"
 #include "log/engine_log.h"
 
-Json StateFile::Read(const QString& path) {
-    const auto bytes = Files::Read(path);
-    if (!bytes) return {};
-    if (auto value = ParseJson(*bytes)) return std::move(*value);
+std::optional<Json> StateFile::Read(const QString& path) {
+    const Files::Contents contents = Files::ReadContents(path);
+    if (!contents.bytes) {
+        if (contents.isMissing) return Json();
+        EngineLog::Warning("Cannot read " + path);
+        return std::nullopt;
+    }
+    if (auto value = ParseJson(*contents.bytes)) return std::move(*value);
     Files::SetAside(path);
-    return {};
+    return Json();
 }
 
 void StateFile::Write(const QString& path, const Json& value) {

@@ -34,6 +34,27 @@ TEST_F(HostServices, DescribeTheDeviceAndAnswerForTheAbsentOnes) {
     EXPECT_EQ(utils.GetDaysFromInstall(), 7);
 }
 
+TEST_F(HostServices, AnInstallRecordThatCannotBeReadIsLeftAsItWas) {
+    Launch();
+    const auto record = Files::Read(Paths::Data("install.json"));
+    ASSERT_TRUE(record);
+    player.SetDate(Time::Now().AddDays(7.5));
+    // Each file operation of a start failing in turn.
+    const auto start = [&](int failing) {
+        host.reset();
+        Files::FailOperation(failing);
+        host.emplace(false);
+        return Files::FailOperation(0);
+    };
+    const int operations = start(0);
+    for (int n = 1; n <= operations; ++n) {
+        start(n);
+        EXPECT_EQ(Files::Read(Paths::Data("install.json")), record) << "operation " << n;
+    }
+    start(0);
+    EXPECT_EQ(AppEvents::CorvUtils().GetDaysFromInstall(), 7);
+}
+
 TEST_F(HostServices, ASessionStartsAtLaunchAndAfterThirtyMinutesAway) {
     Launch();
     std::vector<CorvSessionState> states;

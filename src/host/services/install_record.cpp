@@ -17,12 +17,8 @@ std::optional<DateTime> ReadDate(const Json& record, const char* name) {
 
 } // namespace
 
-InstallRecord::InstallRecord(MethodTable& methods) : _path(Paths::Data("install.json")) {
-    const Json record = StateFile::Read(_path);
-    const auto installed = ReadDate(record, "installed");
-    _installed = installed.value_or(Time::UtcNow());
-    _lastCrash = ReadDate(record, "last_crash");
-    if (!installed) Save();
+InstallRecord::InstallRecord(MethodTable& methods) : _path(Paths::Data("install.json")), _installed(Time::UtcNow()) {
+    if (Load() && !_hasInstallDate) Save();
 
     methods.Add(AppUtilities, "GetDaysFromInstall",
                 [this] { return std::max((Time::UtcNow() - _installed).Days(), 0); });
@@ -33,12 +29,27 @@ InstallRecord::InstallRecord(MethodTable& methods) : _path(Paths::Data("install.
     });
 }
 
+bool InstallRecord::Load() {
+    const auto record = StateFile::Read(_path);
+    if (!record) return false;
+    _isRead = true;
+    const auto installed = ReadDate(*record, "installed");
+    _hasInstallDate = installed.has_value();
+    if (installed) _installed = *installed;
+    // A crash noted while the file could not be read is the later one.
+    if (!_lastCrash) _lastCrash = ReadDate(*record, "last_crash");
+    return true;
+}
+
 void InstallRecord::NoteCrash(DateTime time) {
     _lastCrash = time;
     Save();
 }
 
-void InstallRecord::Save() const {
+void InstallRecord::Save() {
+    // Until the record has been read, this run knows neither the install date nor an earlier crash, and writing would
+    // put its guesses in their place.
+    if (!_isRead && !Load()) return;
     Json record{{"installed", _installed.ToIso()}};
     if (_lastCrash) record["last_crash"] = _lastCrash->ToIso();
     StateFile::Write(_path, record);

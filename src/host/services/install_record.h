@@ -13,9 +13,13 @@ public:
     void NoteCrash(DateTime time);
 
 private:
-    void Save() const;
+    // False when the file is there but could not be read; the next save tries again.
+    bool Load();
+    void Save();
 
     QString _path;
     DateTime _installed;
     std::optional<DateTime> _lastCrash;
+    bool _isRead = false;
+    bool _hasInstallDate = false;
 };

@@ -38,7 +38,7 @@ NotificationPlan::NotificationPlan(MethodTable& methods) : _path(Paths::State("n
 }
 
 void NotificationPlan::Load() {
-    for (const Json& entry : StateFile::Read(_path)) {
+    for (const Json& entry : StateFile::Read(_path).value_or(Json())) {
         const auto text = [&](const char* name) { return JsonMember<QString>(entry, name); };
         const auto due = DateTime::FromIso(text("due"));
         if (!due || due->ToUtc() <= Time::UtcNow()) continue;

@@ -25,7 +25,7 @@ Json BuiltInValues() {
 RemoteValues::RemoteValues(MethodTable& methods, const HostConfig& config, Signal<>& refresh)
     : _config(config), _cachePath(Paths::State("remote_config.json")) {
     // What another address once answered has no say.
-    const Json cache = StateFile::Read(_cachePath);
+    const Json cache = StateFile::Read(_cachePath).value_or(Json());
     const bool isOurs = JsonMember<QString>(cache, "url") == config.remoteConfigUrl.toString(QUrl::RemoveUserInfo);
     Merge(isOurs ? JsonMember<Json>(cache, "values") : Json());
     Fetch();
