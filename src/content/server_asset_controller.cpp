@@ -63,14 +63,16 @@ void ServerAssetController::CheckAssetForUpdates() {
         return;
     }
     Log("Checking server asset {0} ...", _name);
-    const QVersionNumber published = ConvertToVersion(provider.PublishedVersion(_configKey, _localVersion.toString()));
+    // The server's folder is named by the text as published ("1.04"); only the comparison reads it as numbers.
+    const QString publishedText = provider.PublishedVersion(_configKey, _localVersion.toString()).trimmed();
+    const QVersionNumber published = ConvertToVersion(publishedText);
     const QVersionNumber toBeat = VersionToBeat();
-    Log("Server {0} version {1}. Saved version: {2}", _name, published.toString(), toBeat.toString());
+    Log("Server {0} version {1}. Saved version: {2}", _name, publishedText, toBeat.toString());
     if (published <= toBeat) return;
 
     Log("Start downloading {0} from server", _name);
     _isDownloading = true;
-    provider.DownloadPackFromServer(_name, published.toString(), CandidatePrefix, &_lifetime,
+    provider.DownloadPackFromServer(_name, publishedText, CandidatePrefix, &_lifetime,
                                     [this, published](bool success) { OnDownloadedFromServer(success, published); });
 }
 

@@ -141,6 +141,21 @@ TEST_F(ContentUpdate, OnlyAValidNewerVersionOnASetServerIsRequested) {
     EXPECT_FALSE(startsDownload("1.4"));
 }
 
+TEST_F(ContentUpdate, TheDownloadAsksForTheVersionAsPublishedAndComparesItByItsNumbers) {
+    server.Serve("/1.04/PMData_Multicolor.cvr", PackageSaying("newer"));
+    Start();
+    Download(" 1.04 ");
+    EXPECT_EQ(Greeting(), "newer");
+    EXPECT_EQ(server.Requests(), QStringList{"/1.04/PMData_Multicolor.cvr"});
+
+    for (const char* same : {"1.4", "01.004"}) {
+        const LogWatch log;
+        published = same;
+        game->loader.CheckContentUpdate();
+        EXPECT_EQ(log.Count("Start downloading"), 0) << same;
+    }
+}
+
 TEST_F(ContentUpdate, AnOldOrDamagedInstalledCopyGivesWayToTheBuiltInOne) {
     const std::pair<const char*, QByteArray> installations[] = {{"1.2", PackageSaying("old")}, {"1.9", "damaged"}};
     Start();
