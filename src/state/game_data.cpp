@@ -8,7 +8,10 @@
 #include "marketing/marketing.h"
 #include "native/app_events.h"
 
-GameData::GameData() : Wallet(customParams), _statistics(Paths::Data("level_statistics.txt")) {
+GameData::GameData()
+    : Wallet(customParams),
+      _statistics(Paths::Data("level_statistics.txt")),
+      _oneLevelLineMaps([this](Difficulty difficulty) -> DifficultyData& { return DifficultyInfo(difficulty); }) {
     Marketing::Instance().OnFirstSession.Connect(&_lifetime, [this] { ApplyFirstSessionDefaults(); });
     Marketing::Instance().OnSyncProgress.Connect(&_lifetime, [this] { SyncProgress(); });
     Marketing::Instance().OnDisableAllActivity.Connect(&_lifetime,

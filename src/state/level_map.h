@@ -23,13 +23,14 @@ public:
     bool Init();
     // Replaces the file; Init must follow.
     bool Write(const QByteArray& bytes);
+    // Every entry of a map's bytes, in order; nothing when the map or one of its entries is damaged.
+    static std::optional<std::vector<LevelMapItem>> ReadEntries(const QByteArray& bytes);
 
     int Length() const { return _length; }
     // Past its end the map goes round and round, leaving out the basic positions. Nothing when the entry is damaged.
     std::optional<LevelMapItem> ItemAt(int position);
 
 private:
-    bool ReadLayout();
     int EntryIndex(int position) const;
 
     QFile _file;

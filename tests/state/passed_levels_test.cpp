@@ -1,6 +1,7 @@
 #include "picture/picture_data.h"
 #include "state/state_fixture.h"
 #include "support/http_server.h"
+#include "support/log_watch.h"
 
 namespace {
 
@@ -204,6 +205,47 @@ TEST_F(OneLineTest, NewerMapsFromTheServerReplaceTheOldWhileTheGameRuns) {
     ASSERT_TRUE(Player().WaitForIo([] { return Entry(one_line).Progress() == 0; }));
     EXPECT_EQ(Entry(one_line).PrevProgress(), 2);
     EXPECT_EQ(Entry(one_line).Level(0)->Id(), "ex7");
+}
+
+TEST_F(OneLineTest, MapsThatNameLevelsBeyondTheContentAreRefusedAndTheProgressKept) {
+    const QByteArray installed = DataFile(OneLineMaps::PackName);
+    const QByteArray installedMap = DataFile("one_line_map_data/line_1.data");
+    HttpServer server;
+    profile.WriteConfig({{"content_server", server.Address()}, {"remote", {{"one_line_server_version", "10.0"}}}});
+    const std::tuple<int, LevelMapItem, const char*> faults[] = {
+        {1, {easy, LevelCount}, "names level 10 of easy, which has 10"},
+        {4, {hard, 100'000'000}, "names level 100000000 of hard, which has 10"},
+        {11, {expert, std::numeric_limits<qint32>::max()}, "names level 2147483647 of expert, which has 10"},
+    };
+    for (const auto& [faultyMap, entry, complaint] : faults) {
+        SCOPED_TRACE(complaint);
+        PackageBuilder package;
+        for (int map = 0; map < 12; ++map) {
+            package.Add(Format("PMG/line_{0}", map),
+                        MapFile({{basic, 0}, map == faultyMap ? entry : LevelMapItem{easy, 3}, {hard, 2}}));
+        }
+        server.Serve("/10.0/OneLineData.cvr", package.Build());
+        const LogWatch log;
+        Restart();
+        Entry(one_line).SetPrevProgress(3);
+        Entry(one_line).SetProgress(1);
+        Player().WaitForIo([&] { return log.Count(complaint) > 0 || DataFile(OneLineMaps::PackName) != installed; });
+        EXPECT_EQ(log.Count(complaint), 1);
+        ASSERT_EQ(DataFile(OneLineMaps::PackName), installed);
+        ASSERT_EQ(DataFile("one_line_map_data/line_1.data"), installedMap);
+        EXPECT_EQ(Prefs::Instance().GetString(ServerAssetController::GetAssetVersionKey(OneLineMaps::PackName)), "9.9");
+
+        // The earlier progress goes into the passed-level files from the maps in place, and play goes on from there.
+        Entry(one_line).SyncProgress();
+        EXPECT_EQ(DataFile(EasyFlags), Record(0));
+        EXPECT_EQ(DataFile("collection/hard_passed.progress"), "");
+        Game().CurrentDifficulty = one_line;
+        Win();
+        EXPECT_EQ(DataFile(EasyList), Record(0) + Record(1));
+        EXPECT_EQ(Entry(one_line).Level(Entry(one_line).Progress())->Id(), "e0");
+        QDir(Paths::Data("collection")).removeRecursively();
+        Prefs::Instance().DeleteAll();
+    }
 }
 
 } // namespace
