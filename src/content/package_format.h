@@ -49,6 +49,9 @@ struct CVRResourceHeader {
 // no palette, it is followed by the pixels (red, green, blue), bottom row first.
 struct PMData {
     static constexpr int NameSize = 64;
+    // Far beyond any board of the game. A longer side is no picture: its board would not fit in memory, nor could a
+    // game of it be saved.
+    static constexpr int MaxSide = 256;
 
     PackedInteger<std::uint16_t> resourceDefinition;
     PackedInteger<std::uint16_t> formatVersion;

@@ -17,6 +17,7 @@ std::optional<PMData> ReadHead(const QByteArray& record, int nameSize, int bytes
     constexpr qint64 headSize = sizeof head;
     if (record.size() < headSize) return std::nullopt;
     std::memcpy(&head, record.constData(), sizeof head);
+    if (head.width > PMData::MaxSide || head.height > PMData::MaxSide) return std::nullopt;
     const qint64 dataSize = qint64{head.width} * head.height * bytesPerCell;
     if (dataSize == 0 || dataSize != head.dataSize) return std::nullopt;
     if (record.size() < headSize + nameSize + head.paletteSize + dataSize) return std::nullopt;

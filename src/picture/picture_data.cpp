@@ -7,15 +7,14 @@
 #include <QStringList>
 
 #include "base/format.h"
+#include "content/package_format.h"
 #include "picture/picture_progress_data.h"
 
 namespace {
 
-// Far beyond any board of the game, and small enough that a damaged save cannot exhaust the memory.
-constexpr int MaxSavedSide = 256;
-
+// The sides that a package may give a picture, so that a damaged save cannot exhaust the memory either.
 bool IsPossible(QSize size) {
-    return !size.isEmpty() && size.width() <= MaxSavedSide && size.height() <= MaxSavedSide;
+    return !size.isEmpty() && size.width() <= PMData::MaxSide && size.height() <= PMData::MaxSide;
 }
 
 QImage DecodeSavedImage(const QString& base64) {

@@ -139,3 +139,16 @@ TEST(PictureRecords, ARecordThatContradictsItselfIsMissingContent) {
     EXPECT_TRUE(DecodeTextureRecord(RecordHead(2, 1, 0, 6) + "rgb").isNull()) << "cut short";
     EXPECT_TRUE(DecodeTextureRecord(RecordHead(65535, 65535, 0, 3) + "rgb").isNull()) << "fewer pixels than cells";
 }
+
+TEST(PictureRecords, NoSideIsLongerThanASavedGameMayHave) {
+    for (const auto& [width, height] : {std::pair{256, 256}, {257, 1}, {1, 300}, {4096, 4096}}) {
+        const bool fits = width <= 256 && height <= 256;
+        const quint32 cells = width * height;
+        const auto level =
+            DecodeLevelRecord(RecordHead(width, height, 8, cells) + Name + WhiteAndOrange + QByteArray(cells, '\1'));
+        EXPECT_EQ(level.has_value(), fits) << width << "x" << height;
+        const QImage texture =
+            DecodeTextureRecord(RecordHead(width, height, 0, 3 * cells) + QByteArray(3 * cells, 'x'));
+        EXPECT_EQ(texture.isNull(), !fits) << width << "x" << height;
+    }
+}
