@@ -7,6 +7,41 @@
 #include "log/d.h"
 #include "log/engine_log.h"
 
+namespace {
+
+// The difficulties' level lists are the categories "PMG/1/{code}/1", one for each content code.
+constexpr int LevelListCodes[] = {1, 2, 3, 4, 5, 6};
+constexpr int LevelRecord = 1;
+constexpr int TextureRecord = 2;
+
+// A list counts its levels, and the game takes that count for granted: each is a level record and a texture of the
+// same size.
+bool HoldsTheLevelsOfItsLists(const QString& path) {
+    CVRPackageParser package;
+    if (!package.Initialize(path)) return false;
+    for (const int code : LevelListCodes) {
+        const std::uint32_t count = package.CategoryCount(Format("PMG/1/{0}/{1}", code, LevelRecord));
+        for (std::uint32_t number = 1; number <= count; ++number) {
+            const auto read = [&](int type) {
+                return package.ResourceBytes(Format("PMG/1/{0}/{1}/{2}", code, type, number)).value_or("");
+            };
+            const std::optional<PMLevelData> level = DecodeLevelRecord(read(LevelRecord));
+            if (level && DecodeTextureRecord(read(TextureRecord)).size() == QSize(level->Width, level->Height))
+                continue;
+            EngineLog::Error(Format("Level {0} of list PMG/1/{1} in {2} is missing or damaged", number, code,
+                                    PMDataLoader::PackName));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool PMDataLoader::CheckPackValid(const QString& path) {
+    return CVRPackageParser::IsIntact(path) && HoldsTheLevelsOfItsLists(path);
+}
+
 PMDataLoader::PMDataLoader() : _controller(PackName, QVersionNumber(1, 3), "pack_server_version") {}
 
 void PMDataLoader::Initialize(std::function<void()> onComplete) {

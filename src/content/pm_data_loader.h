@@ -28,7 +28,8 @@ public:
     bool Initialized() const { return _initialized; }
     void CheckContentUpdate();
     void CloseFile() { _parser.Clear(); }
-    static bool CheckPackValid(const QString& path) { return CVRPackageParser::IsIntact(path); }
+    // True when every resource can be read and every level that a difficulty's list counts is there.
+    static bool CheckPackValid(const QString& path);
 
     std::uint32_t CategoryCount(ResourceKey category) const { return _parser.CategoryCount(category); }
     bool HasResource(ResourceKey resource) const { return _parser.ContainsHash(resource); }

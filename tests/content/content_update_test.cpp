@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "base/format.h"
 #include "localization/localized_rich_text.h"
 #include "log/d.h"
 #include "playtest/playtest.h"
@@ -19,6 +20,18 @@ QByteArray PackageSaying(const QByteArray& greeting) {
         .Add(LocalizationManager::LocalizationResource, "key,en\nhello," + greeting)
         .Add(LocalizationManager::LocalizationContent, "key,en\n_cat,Cat of " + greeting)
         .Build();
+}
+
+// A square one-colour level and its texture, `side` cells wide, as the n-th of the easy levels.
+void AddEasyLevel(PackageBuilder& package, int number, quint16 side, quint16 textureSide) {
+    const auto head = [](quint16 width, quint8 paletteSize, quint32 dataSize) {
+        return LittleEndian(quint32{0}, width, width, paletteSize, dataSize);
+    };
+    const quint32 cells = side * side;
+    package.Add(Format("PMG/1/2/1/{0}", number), head(side, 8, cells) + QByteArray("e_cat").leftJustified(64, 0) +
+                                                     QByteArray::fromHex("ffffffff 000000ff") + QByteArray(cells, 1));
+    package.Add(Format("PMG/1/2/2/{0}", number),
+                head(textureSide, 0, 3 * textureSide * textureSide) + QByteArray(3 * textureSide * textureSide, 0));
 }
 
 class ContentUpdate : public testing::Test {
@@ -115,6 +128,38 @@ TEST_F(ContentUpdate, AFailedDownloadLeavesTheInstalledCopyInUse) {
     server.Serve(NewerPath, newer);
     Download("1.4");
     EXPECT_EQ(Greeting(), "newer");
+}
+
+TEST_F(ContentUpdate, APackageWhoseLevelListsCountLevelsThatItLacksIsRefused) {
+    const auto withLevels = [](const std::vector<std::pair<quint16, quint16>>& levels, quint16 count) {
+        PackageBuilder package;
+        package.Add(LocalizationManager::LocalizationResource, "key,en\nhello,newer");
+        package.AddCategory("PMG/1/2/1", count);
+        for (int number = 1; const auto& [side, textureSide] : levels)
+            AddEasyLevel(package, number++, side, textureSide);
+        return package.Build();
+    };
+    const std::pair<const char*, QByteArray> faults[] = {
+        {"Level 2 of list PMG/1/2 in PMData_Multicolor.cvr", withLevels({{10, 10}}, 2)},
+        {"Level 2 of list PMG/1/2 in PMData_Multicolor.cvr", withLevels({{10, 10}, {300, 300}}, 2)},
+        {"Level 1 of list PMG/1/2 in PMData_Multicolor.cvr", withLevels({{10, 9}, {10, 10}}, 2)},
+    };
+    Start();
+    for (const auto& [complaint, package] : faults) {
+        SCOPED_TRACE(complaint);
+        server.Serve(NewerPath, package);
+        const LogWatch log;
+        Download("1.4");
+        EXPECT_EQ(log.Count(complaint), 1);
+        EXPECT_EQ(Greeting(), "built-in");
+        EXPECT_EQ(Files::Read(Installed()), PackageSaying("built-in"));
+        EXPECT_EQ(game->prefs.GetString(VersionKey), "1.3");
+    }
+
+    server.Serve(NewerPath, withLevels({{10, 10}, {256, 256}}, 2));
+    Download("1.4");
+    EXPECT_EQ(Greeting(), "newer");
+    EXPECT_EQ(game->loader.ResourceLevelData("PMG/1/2/1/2")->Width, 256);
 }
 
 TEST_F(ContentUpdate, ADownloadCutShortByTheEndOfTheProgramLeavesNothingAtTheNextStart) {
