@@ -41,8 +41,9 @@ OneLineMaps::OneLineMaps(DifficultyEntry difficultyEntry)
 void OneLineMaps::Prepare(std::function<void()> onComplete, std::function<void()> onFailure) {
     // A repair brings back the sequence that the player was on, so it is not announced as a replacement.
     const auto onRepaired = [=, this](bool, const QString&) { InitMaps(true) ? onComplete() : onFailure(); };
+    // An installed copy is checked again, for it may have been taken in before the check was made.
     const auto onChosen = [=, this](bool updated, const QString& path) {
-        if (!CVRPackageParser().Initialize(path) || !InitMaps(updated)) {
+        if (!CVRPackageParser().Initialize(path) || !LeadsToContent(path) || !InitMaps(updated)) {
             _controller.CopyAssetFromBuiltIn(onRepaired);
             return;
         }

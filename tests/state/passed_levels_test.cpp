@@ -248,4 +248,29 @@ TEST_F(OneLineTest, MapsThatNameLevelsBeyondTheContentAreRefusedAndTheProgressKe
     }
 }
 
+TEST_F(OneLineTest, InstalledMapsThatNameLevelsBeyondTheContentGiveWayToTheBuiltInOnes) {
+    // As an earlier version of the game took them in from the server.
+    const QByteArray map = MapFile({{basic, 0}, {easy, 100'000'000}, {hard, 2}});
+    PackageBuilder package;
+    for (int index = 0; index < 12; ++index) {
+        package.Add(Format("PMG/line_{0}", index), map);
+        WriteDataFile(Format("one_line_map_data/line_{0}.data", index), map);
+    }
+    WriteDataFile(OneLineMaps::PackName, package.Build());
+    Entry(one_line).SetPrevProgress(3);
+    Entry(one_line).SetProgress(2);
+
+    const LogWatch log;
+    Restart();
+    const QByteArray builtIn = Files::Read(Paths::Share() + "/" + OneLineMaps::PackName).value();
+    ASSERT_TRUE(Player().WaitForIo([&] { return DataFile(OneLineMaps::PackName) == builtIn; }));
+    EXPECT_EQ(log.Count("names level 100000000 of easy"), 1);
+    EXPECT_NE(DataFile("one_line_map_data/line_1.data"), map);
+    EXPECT_EQ(Entry(one_line).Progress(), 2);
+    Entry(one_line).SyncProgress();
+    // No more than a level list can count, 65,535.
+    for (const auto nested : {basic, easy, medium, hard, expert})
+        EXPECT_LE(DataFile(Format("collection/{0}_passed.progress", Entry(nested).Name())).size(), 5 * 65535);
+}
+
 } // namespace
