@@ -4,11 +4,14 @@
 
 #include "app/app.h"
 #include "engine/frame/real_time_driver.h"
+#include "engine/io/paths.h"
 #include "host/program/command_line.h"
 #include "host/program/data_folder_lock.h"
 #include "host/program/desktop_window.h"
 #include "host/program/display.h"
+#include "host/program/opengl_probe.h"
 #include "host/program/quit_signals.h"
+#include "host/program/scene_graph_choice.h"
 #include "host/services/fatal_signals.h"
 #include "log/d.h"
 
@@ -18,6 +21,11 @@ int Play(const CommandLine& commandLine) {
     const DataFolderLock lock(Paths::Data());
     const FatalSignals fatalSignals;
     const QuitSignals quitSignals([] { QGuiApplication::exit(); });
+    OpenGLProbe probe(Paths::State("opengl.json"));
+    const SceneGraphChoice graph =
+        SceneGraphChoice::Decide(QProcessEnvironment::systemEnvironment(), [&probe] { return probe.Renderer(); });
+    D::Log(D::Tag::Visual, graph.Describe());
+    graph.Apply();
     const QSize room = QGuiApplication::primaryScreen()->availableSize();
     App app({.engine = {.now = RealTimeDriver::SystemTime(),
                         .seed = std::random_device()(),
@@ -25,6 +33,7 @@ int Play(const CommandLine& commandLine) {
                         .useSoundDevice = true},
              .tablet = commandLine.tablet});
     DesktopWindow::Adopt(GameWindow::Instance(), commandLine.tablet);
+    probe.RefreshAfterFirstFrame(GameWindow::Instance());
     app.StartBehindSplash();
     RealTimeDriver driver;
     return QGuiApplication::exec();
@@ -45,6 +54,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationVersion(PELMORA_VERSION);
     QGuiApplication::setDesktopFileName(PELMORA_APP_ID);
     const auto application = ConnectToDisplay(argc, argv);
+    if (commandLine.probeOpenGL) return OpenGLProbe::Answer();
     try {
         return Play(commandLine);
     } catch (const std::exception& failure) {

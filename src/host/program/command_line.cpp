@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "host/program/opengl_probe.h"
+
 namespace {
 
 constexpr int UsageError = 2;
@@ -26,8 +28,12 @@ CommandLine CommandLine::Parse(const QStringList& arguments, const QString& vers
     const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
     const QList options{tablet, verbose, showVersion, help};
 
+    QCommandLineOption probeOpenGL(OpenGLProbe::Option);
+    probeOpenGL.setFlags(QCommandLineOption::HiddenFromHelp);
+
     QCommandLineParser parser;
     parser.addOptions(options);
+    parser.addOption(probeOpenGL);
     const QString advice = " Try 'pelmora --help'.";
     if (!parser.parse(arguments)) return Exit(UsageError, "pelmora: " + parser.errorText() + advice);
     if (parser.isSet(help)) return Exit(0, HelpText(options));
@@ -38,5 +44,6 @@ CommandLine CommandLine::Parse(const QStringList& arguments, const QString& vers
     CommandLine result;
     result.tablet = parser.isSet(tablet);
     result.verbose = parser.isSet(verbose);
+    result.probeOpenGL = parser.isSet(probeOpenGL);
     return result;
 }

@@ -8,6 +8,8 @@
 struct CommandLine {
     bool tablet = false;
     bool verbose = false;
+    // The program is its own child, asked only which renderer OpenGL has.
+    bool probeOpenGL = false;
     // Set when there is nothing to run: the program prints `message` and ends with this code.
     std::optional<int> exitCode;
     QString message;

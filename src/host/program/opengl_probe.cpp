@@ -1,0 +1,82 @@
+#include "host/program/opengl_probe.h"
+
+#include <cstdio>
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+#include "host/state_file.h"
+
+namespace {
+
+constexpr int AnswerMilliseconds = 10'000;
+
+QString DisplayName() {
+    return QGuiApplication::platformName() + ' ' +
+           qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
+}
+
+} // namespace
+
+OpenGLProbe::OpenGLProbe(QString memory) : _memory(std::move(memory)), _display(DisplayName()) {
+    _child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+OpenGLProbe::~OpenGLProbe() {
+    if (_child.state() == QProcess::NotRunning) return;
+    _child.disconnect(); // A child cut short has no answer to remember.
+    _child.kill();
+    _child.waitForFinished();
+}
+
+std::optional<QString> OpenGLProbe::Renderer() {
+    const std::optional<Json> stored = StateFile::Read(_memory);
+    const Json remembered = stored.value_or(Json());
+    if (JsonMember<QString>(remembered, "display") == _display) {
+        _wasRemembered = true;
+        if (const auto renderer = JsonMember<QString>(remembered, "renderer"); !renderer.isEmpty()) return renderer;
+        return std::nullopt;
+    }
+    Start();
+    _child.waitForFinished(AnswerMilliseconds);
+    const std::optional<QString> renderer = Read();
+    // A file that is there but could not be read is left as it is.
+    if (stored) Remember(renderer);
+    return renderer;
+}
+
+void OpenGLProbe::RefreshAfterFirstFrame(QQuickWindow& window) {
+    if (!_wasRemembered) return;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [this] { Start(); }, Qt::SingleShotConnection);
+    QObject::connect(&_child, &QProcess::finished, &window, [this] { Remember(Read()); });
+}
+
+int OpenGLProbe::Answer() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) return EXIT_SUCCESS;
+    std::printf("%s\n", reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    return EXIT_SUCCESS;
+}
+
+void OpenGLProbe::Start() {
+    _child.start(QCoreApplication::applicationFilePath(), {QString("--") + Option});
+}
+
+// A child that fails or does not answer in time tells that OpenGL would not work here either.
+std::optional<QString> OpenGLProbe::Read() {
+    if (_child.state() != QProcess::NotRunning) _child.kill();
+    _child.waitForFinished();
+    if (_child.exitStatus() != QProcess::NormalExit || _child.exitCode() != EXIT_SUCCESS) return std::nullopt;
+    const QString renderer = QString::fromUtf8(_child.readAllStandardOutput()).trimmed();
+    if (renderer.isEmpty()) return std::nullopt;
+    return renderer;
+}
+
+void OpenGLProbe::Remember(const std::optional<QString>& renderer) const {
+    StateFile::Write(_memory, {{"display", _display}, {"renderer", renderer ? Json(*renderer) : Json()}});
+}

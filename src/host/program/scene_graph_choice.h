@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QProcessEnvironment>
+
+// Which scene graph draws the window: Qt's default, or the software one. Nearly everything on the screen is painted on
+// the processor already, so OpenGL on a software rasteriser only adds a second pass over every pixel of every frame.
+struct SceneGraphChoice {
+    enum class Graph { AsTheUserSet, Default, Software };
+    Graph graph = Graph::Default;
+    QString reason;
+
+    // OpenGL's name for its renderer, or none where no context can be made.
+    using Probe = std::function<std::optional<QString>()>;
+    // What the user set in `environment` wins, and then the probe is not run.
+    static SceneGraphChoice Decide(const QProcessEnvironment& environment, const Probe& probe);
+
+    // For the log: the choice and why.
+    QString Describe() const;
+    // Takes effect for the windows made after it.
+    void Apply() const;
+};
