@@ -6,6 +6,7 @@ find_package(fmt REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
+find_library(XCB_LIBRARY xcb REQUIRED)
 
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)

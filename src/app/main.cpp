@@ -22,8 +22,9 @@ int Play(const CommandLine& commandLine) {
     const FatalSignals fatalSignals;
     const QuitSignals quitSignals([] { QGuiApplication::exit(); });
     OpenGLProbe probe(Paths::State("opengl.json"));
-    const SceneGraphChoice graph =
-        SceneGraphChoice::Decide(QProcessEnvironment::systemEnvironment(), [&probe] { return probe.Renderer(); });
+    const SceneGraphChoice graph = SceneGraphChoice::Decide(
+        QProcessEnvironment::systemEnvironment(),
+        {.softwareOnly = OpenGLProbe::WhySoftwareOnly, .renderer = [&probe] { return probe.Renderer(); }});
     D::Log(D::Tag::Visual, graph.Describe());
     graph.Apply();
     const QSize room = QGuiApplication::primaryScreen()->availableSize();

@@ -6,6 +6,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <xcb/xcb.h>
 
 #include "host/state_file.h"
 
@@ -52,6 +53,22 @@ void OpenGLProbe::RefreshAfterFirstFrame(QQuickWindow& window) {
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window, [this] { Start(); }, Qt::SingleShotConnection);
     QObject::connect(&_child, &QProcess::finished, &window, [this] { Remember(Read()); });
+}
+
+// On X, OpenGL reaches a graphics card only through the server's direct rendering or a vendor's extension of its own.
+// A server that offers neither, as a virtual display does, leaves it the processor.
+QString OpenGLProbe::WhySoftwareOnly() {
+    const auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x && QGuiApplication::platformName() == "xcb" ? x->connection() : nullptr;
+    if (!connection || qEnvironmentVariableIsSet("LIBGL_ALWAYS_INDIRECT")) return {};
+    const std::unique_ptr<xcb_list_extensions_reply_t, decltype(&std::free)> extensions(
+        xcb_list_extensions_reply(connection, xcb_list_extensions(connection), nullptr), &std::free);
+    if (!extensions) return {};
+    for (auto name = xcb_list_extensions_names_iterator(extensions.get()); name.rem > 0; xcb_str_next(&name)) {
+        const QByteArray text(xcb_str_name(name.data), xcb_str_name_length(name.data));
+        if (text == "DRI2" || text == "DRI3" || text == "NV-GLX") return {};
+    }
+    return "the X server offers OpenGL no direct rendering";
 }
 
 int OpenGLProbe::Answer() {

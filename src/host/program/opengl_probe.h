@@ -19,6 +19,8 @@ public:
     // installed since is seen.
     void RefreshAfterFirstFrame(QQuickWindow& window);
 
+    // Why OpenGL can only draw on the processor, where the display tells that without a driver; else empty.
+    static QString WhySoftwareOnly();
     // The child's side, on a connected display: prints the name, or nothing where no context can be made.
     static int Answer();
     static constexpr const char* Option = "probe-opengl";

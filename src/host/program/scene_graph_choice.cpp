@@ -11,14 +11,16 @@ bool IsSoftwareRasteriser(const QString& renderer) {
 
 } // namespace
 
-SceneGraphChoice SceneGraphChoice::Decide(const QProcessEnvironment& environment, const Probe& probe) {
+SceneGraphChoice SceneGraphChoice::Decide(const QProcessEnvironment& environment, const Machine& machine) {
     for (const char* name : {"QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) {
         if (const QString value = environment.value(name); !value.isEmpty())
             return {.graph = Graph::AsTheUserSet, .reason = QString("%1 is set to '%2'").arg(name, value)};
     }
-    const std::optional<QString> renderer = probe();
+    if (const QString why = machine.softwareOnly(); !why.isEmpty()) return {.graph = Graph::Software, .reason = why};
+    const std::optional<QString> renderer = machine.renderer();
     if (!renderer) return {.graph = Graph::Software, .reason = "no OpenGL context can be made"};
-    // With a GPU the default stays: on a window of 1440 x 2880 the software scene graph's full repaints miss 60 Hz.
+    // With a GPU the default stays: in a 1440 x 2880 window the software scene graph took 14 ms of the processor for a
+    // frame (99th percentile) over a few screens, against 6 ms at 540 x 1080, so a slower machine would miss 60 Hz.
     if (!IsSoftwareRasteriser(*renderer))
         return {.graph = Graph::Default, .reason = "OpenGL draws on the graphics card (" + *renderer + ")"};
     return {.graph = Graph::Software, .reason = "OpenGL draws on the processor (" + *renderer + ")"};

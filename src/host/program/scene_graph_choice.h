@@ -12,10 +12,15 @@ struct SceneGraphChoice {
     Graph graph = Graph::Default;
     QString reason;
 
-    // OpenGL's name for its renderer, or none where no context can be made.
-    using Probe = std::function<std::optional<QString>()>;
-    // What the user set in `environment` wins, and then the probe is not run.
-    static SceneGraphChoice Decide(const QProcessEnvironment& environment, const Probe& probe);
+    // What the machine tells, each asked only when the answer is still open.
+    struct Machine {
+        // Why OpenGL can only draw on the processor, where that is certain without starting it; else empty.
+        std::function<QString()> softwareOnly;
+        // OpenGL's name for its renderer, or none where no context can be made.
+        std::function<std::optional<QString>()> renderer;
+    };
+    // What the user set in `environment` wins, and then the machine is not asked.
+    static SceneGraphChoice Decide(const QProcessEnvironment& environment, const Machine& machine);
 
     // For the log: the choice and why.
     QString Describe() const;
