@@ -2,12 +2,14 @@
 
 #include <QPointF>
 #include <QProcess>
+#include <QSize>
 
-// An X server in memory, whose screen gives the game a window of 540 x 1080, and a mouse on it.
+// An X server in memory, and a mouse on it. Its usual screen gives the game a window of 540 x 1080.
 class VirtualDesktop {
 public:
-    VirtualDesktop() {
-        _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1200x1200x24", "-nolisten", "tcp"});
+    explicit VirtualDesktop(QSize screen = {1200, 1200}) {
+        const QString layout = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+        _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", layout, "-nolisten", "tcp"});
         if (!_server.waitForReadyRead(60'000)) throw std::runtime_error("Xvfb did not start.");
         environment.insert("DISPLAY", ':' + QString::fromUtf8(_server.readLine().trimmed()));
         environment.insert("QT_QPA_PLATFORM", "xcb");
