@@ -1,4 +1,5 @@
-// All of these play a 20 x 20 multicolour level in a 540 x 1080 window, drawn without a GPU.
+// All of these play a 20 x 20 multicolour level in a 540 x 1080 window, drawn without a GPU; the animations also in a
+// large window.
 
 #include "support/board_player.h"
 #include "support/budget.h"
@@ -58,35 +59,41 @@ BENCHMARK_CAPTURE(FramesUntilATouchIsDrawn, resting_finger, false, 6)->Iteration
 
 void FramesOfZoom(benchmark::State& state) {
     const Profile profile;
-    Playtest game;
+    Playtest game({.window = WindowOf(state)});
     OpenLevel(game, 20);
     BoardPlayer player(game);
     player.Solve(1);
     player.ChooseCross();
     for (const QPoint cell : player.EmptyCells()) player.TapCell(cell);
     game.Wait(1);
-    TimeFrames(state, game, [&] {
-        for (const char* button : {"zoom_in", "zoom_out"}) {
-            game.Down(1, game.Look().Find(button)->rect.center());
-            game.Wait(1.1);
-            game.Up(1);
-        }
-    });
+    TimeFrames(
+        state, game,
+        [&] {
+            for (const char* button : {"zoom_in", "zoom_out"}) {
+                game.Down(1, game.Look().Find(button)->rect.center());
+                game.Wait(1.1);
+                game.Up(1);
+            }
+        },
+        AnimationBudgetOf(state));
 }
-BENCHMARK(FramesOfZoom)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesOfZoom)->Iterations(3)->Apply(InBothWindows);
 
 // From the winning tap until the confetti has fallen and the buttons have come.
 void FramesOfRevealAndConfetti(benchmark::State& state) {
     const Profile profile;
-    Playtest game;
+    Playtest game({.window = WindowOf(state)});
     OpenLevel(game, 20);
     BoardPlayer player(game);
     player.Solve(1);
-    TimeFrames(state, game, [&] {
-        player.Solve();
-        game.Wait(8);
-    });
+    TimeFrames(
+        state, game,
+        [&] {
+            player.Solve();
+            game.Wait(8);
+        },
+        AnimationBudgetOf(state));
 }
-BENCHMARK(FramesOfRevealAndConfetti)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesOfRevealAndConfetti)->Iterations(1)->Apply(InBothWindows);
 
 } // namespace

@@ -11,7 +11,8 @@ void Judge(benchmark::State& state, double figure, double budget, const std::str
 void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        const std::string& name = run.run_name.function_name;
+        const std::string name =
+            run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
         if (run.error_occurred) _rows += fmt::format("| {:<44} | FAILED: {} |\n", name, run.error_message);
         if (!run.counters.contains("budget")) continue;
         const double figure = run.counters.at("figure");

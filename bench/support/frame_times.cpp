@@ -40,3 +40,15 @@ void TimeFrames(benchmark::State& state, Player& game, const std::function<void(
     for (auto _ : state) scene();
     times.Report(state, budget);
 }
+
+void InBothWindows(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("width")->Arg(540)->Arg(1440)->Unit(benchmark::kMillisecond);
+}
+
+QSize WindowOf(const benchmark::State& state) {
+    return {int(state.range(0)), int(2 * state.range(0))};
+}
+
+double AnimationBudgetOf(const benchmark::State& state) {
+    return WindowOf(state).width() > 540 ? FrameTimes::LargeWindowBudget : FrameTimes::AnimationBudget;
+}

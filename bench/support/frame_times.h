@@ -9,8 +9,11 @@
 // drawn and do not count. Building a screen has a budget of its own, so the frame that does it is kept apart.
 class FrameTimes {
 public:
-    static constexpr double StrokeBudget = 8;
-    static constexpr double AnimationBudget = 16;
+    // Half of a frame at 60 Hz, so that a machine half as fast keeps up; a stroke has a quarter.
+    static constexpr double StrokeBudget = 4;
+    static constexpr double AnimationBudget = 8;
+    // A window of 1440 x 2880 has eight times the pixels of a phone's.
+    static constexpr double LargeWindowBudget = 16;
     static constexpr double BuildBudget = 100;
 
     // Lasts as long as both do.
@@ -32,3 +35,8 @@ private:
 // Runs the scene once for each iteration, and judges its frames.
 void TimeFrames(benchmark::State& state, Player& game, const std::function<void()>& scene,
                 double budget = FrameTimes::AnimationBudget);
+
+// Runs a benchmark in the 540 x 1080 window of a phone and in a 1440 x 2880 one. Its argument is the window's width.
+void InBothWindows(benchmark::internal::Benchmark* benchmark);
+QSize WindowOf(const benchmark::State& state);
+double AnimationBudgetOf(const benchmark::State& state);
