@@ -1,5 +1,6 @@
 #include "engine/items/painted_item.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QQuickWindow>
@@ -14,6 +15,14 @@ constexpr double LargestImageSide = 4096;
 
 bool IsSameScale(double a, double b) {
     return std::abs(a - b) < 1e-5;
+}
+
+bool HasNoClearPixel(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -54,6 +63,7 @@ void PaintedItem::FollowScreenScale() {
     _turned = !IsSameScale(toScene.m11(), across) || !IsSameScale(toScene.m22(), across);
     _scaleRests = IsSameScale(std::exchange(_screenScale, scale), scale);
 
+    if (_turned && _opaque) Repaint();
     const bool fits = IsSameScale(_imageScale, _screenScale);
     if (_smooth != (_turned || !fits)) update();
     if (fits) return;
@@ -90,6 +100,10 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             painter.scale(_imageScale, _imageScale);
             EngineLog::Guarded("PaintedItem.Paint", [&] { Paint(painter); });
         }
+        // Without a GPU, nothing under an opaque picture is drawn. A turned one keeps its clear format, whose pixels
+        // the renderer blends a little differently at the picture's edges.
+        _opaque = !_turned && HasNoClearPixel(image);
+        if (_opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
         if (!node) node.reset(window()->createImageNode());
         node->setTexture(window()->createTextureFromImage(image));
         node->setOwnsTexture(true);

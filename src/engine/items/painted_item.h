@@ -40,4 +40,5 @@ private:
     bool _turned = false;
     bool _smooth = false;
     bool _stale = true;
+    bool _opaque = false;
 };
