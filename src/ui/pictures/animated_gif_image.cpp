@@ -1,5 +1,7 @@
 #include "ui/pictures/animated_gif_image.h"
 
+#include <QBuffer>
+
 #include "base/format.h"
 #include "engine/frame/timers.h"
 #include "engine/game_window.h"
@@ -11,6 +13,8 @@ namespace {
 
 // Bounds the time for which a GIF of tiny frames can keep the other players waiting.
 constexpr qint64 MaxFrames = 1000;
+// The frames of the game over which a frame of the GIF is decoded, while the one before it shows.
+constexpr qint64 DecodingFrames = 3;
 
 } // namespace
 
@@ -76,8 +80,9 @@ Routine AnimatedGifImage::SetGifFromAssetRoutine(QByteArray asset, bool autoPlay
         SetState(State::None);
         co_return;
     }
-    _playing.setData(asset);
+    _playingBytes = asset;
     _frameCount = count;
+    _bytesAFrame = asset.size() / (count * DecodingFrames) + 1;
     // The reader says -1 for endless, and 0 for a GIF that names no count.
     _loopCount = reader.loopCount() < 0 ? 0 : std::max(reader.loopCount(), 1);
     setImplicitSize(size.width(), size.height());
@@ -119,28 +124,37 @@ void AnimatedGifImage::Resume() {
 void AnimatedGifImage::Clear() {
     _decoding.Cancel();
     _reader.reset();
+    _playing.reset();
+    _playingBytes.clear();
     _upcoming = {};
-    _playing.close();
-    _playing.setData({});
     SetTexture({});
     SetState(State::None);
 }
 
 void AnimatedGifImage::Rewind() {
-    _playing.close();
-    _reader.emplace(&_playing, "gif");
+    _reader.reset();
+    _playing.emplace(_playingBytes);
+    _reader.emplace(&*_playing, "gif");
     _upcoming = {};
     _framesShown = 0;
     ShowNextFrame();
 }
 
-AnimatedGifImage::Picture AnimatedGifImage::Decode() {
-    const QImage image = _reader->read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return {image, _reader->nextImageDelay() / 1000.0};
+AnimatedGifImage::Picture AnimatedGifImage::Decode(qint64 moreBytes) {
+    _playing->Allow(moreBytes);
+    QImage image;
+    if (!_reader->read(&image)) return {};
+    return {image.convertToFormat(QImage::Format_ARGB32_Premultiplied), _reader->nextImageDelay() / 1000.0};
+}
+
+AnimatedGifImage::Picture AnimatedGifImage::DecodeWhole() {
+    Picture picture = Decode(_bytesAFrame);
+    while (picture.image.isNull() && !_playing->AllAllowed()) picture = Decode(_bytesAFrame);
+    return picture;
 }
 
 void AnimatedGifImage::ShowNextFrame() {
-    const Picture picture = _upcoming.image.isNull() ? Decode() : std::exchange(_upcoming, {});
+    const Picture picture = _upcoming.image.isNull() ? DecodeWhole() : std::exchange(_upcoming, {});
     SetTexture(picture.image);
     ++_framesShown;
     _nextFrameTime = Time::Game() + picture.seconds;
@@ -150,8 +164,8 @@ void AnimatedGifImage::Update() {
     if (_nowState == State::Loading && _rotateOnLoading) setRotation(rotation() + 30 * Time::Delta());
     if (_nowState != State::Playing || !isVisible()) return;
     if (!HasReached(TimeScale::Game, _nextFrameTime)) {
-        // Decoded in a frame between two changes of picture, so that no frame both decodes and draws.
-        if (_upcoming.image.isNull() && _framesShown < _frameCount) _upcoming = Decode();
+        // Decoded in the frames between two changes of picture, so that no frame both decodes much and draws.
+        if (_upcoming.image.isNull() && _framesShown < _frameCount) _upcoming = Decode(_bytesAFrame);
         return;
     }
     if (_framesShown < _frameCount)

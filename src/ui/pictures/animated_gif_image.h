@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QBuffer>
 #include <QImageReader>
 
 #include "base/signal.h"
 #include "engine/frame/routine.h"
+#include "ui/pictures/metered_bytes.h"
 #include "ui/pictures/raw_image.h"
 
 // Plays a GIF. Players decode one at a time, a frame of the GIF for each frame of the game. A broken or huge GIF
 // leaves the player empty, and an operation that does not suit the state changes nothing. Once decoded, the GIF gives
-// the item its implicit size. Only the frame on show and the one after it are kept: playing decodes each one again.
+// the item its implicit size. Only the frame on show and the one after it are kept: playing decodes each one again, a
+// part in each frame of the game while the one before is on show.
 class AnimatedGifImage : public RawImage {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +58,9 @@ private:
     };
 
     void Rewind();
-    Picture Decode();
+    // Null until the frame is complete.
+    Picture Decode(qint64 moreBytes);
+    Picture DecodeWhole();
     void ShowNextFrame();
     void Update();
 
@@ -68,8 +71,10 @@ private:
     bool _rotateOnLoading = false;
     State _nowState = State::None;
     JobHandle _decoding;
-    QBuffer _playing;
+    QByteArray _playingBytes;
+    std::optional<MeteredBytes> _playing;
     std::optional<QImageReader> _reader;
+    qint64 _bytesAFrame = 0;
     Picture _upcoming;
     qint64 _frameCount = 0;
     qint64 _framesShown = 0;
