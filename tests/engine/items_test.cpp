@@ -2,8 +2,10 @@
 #include "engine/frame/real_time_driver.h"
 #include "engine/items/anchored_item.h"
 #include "engine/items/canvas.h"
+#include "engine/items/confetti.h"
 #include "engine/items/pointer_area.h"
 #include "engine/items/rich_text.h"
+#include "engine/items/rounded_rect.h"
 #include "engine/items/tappable.h"
 #include "engine/tween/tweens.h"
 #include "support/test_engine.h"
@@ -107,6 +109,54 @@ TEST_F(Items, ALabelWrapsShrinksAndAdmitsWhatDoesNotFit) {
     label->setProperty("minimumPixelSize", 20);
     EXPECT_FALSE(label->Overflows());
     EXPECT_GT(label->ContentWidth(), 360);
+}
+
+// A picture with no clear pixel hides what lies under it; one with even a single clear pixel lets it show there.
+TEST_F(Items, WhatLiesUnderAPictureShowsThroughItsClearPixelsOnly) {
+    struct Case {
+        const char* picture;
+        QPoint at;
+        const char* seen;
+    };
+    const std::array cases{
+        Case{"RoundedRect { anchors.fill: parent }", {0, 0}, "#ffffff"},
+        Case{"RoundedRect { anchors.fill: parent; radius: 40 }", {0, 0}, "#ff0000"},
+        Case{"RoundedRect { anchors.fill: parent; radius: 40 }", {270, 540}, "#ffffff"},
+        Case{"RoundedRect { anchors.fill: parent; color: '#8000ff00' }", {270, 540}, "#7f8000"},
+        Case{"RoundedRect { width: 100; height: 100 }", {50, 50}, "#ffffff"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.picture);
+        auto* ground = Show(QByteArray("Rectangle { anchors.fill: parent; color: 'red'; ") + test.picture + " }");
+        EXPECT_EQ(player.Screenshot().pixelColor(test.at).name(), test.seen);
+        Templates::Destroy(ground);
+        player.Frame();
+    }
+}
+
+TEST_F(Items, ConfettiFliesUpFallsAndLeavesNothingBehind) {
+    auto* burst = Show<Confetti>("Confetti { anchors.fill: parent }");
+    const QImage before = player.Screenshot();
+    const auto changedRows = [&](const QImage& shot) {
+        std::set<int> rows;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != before.pixel(x, y)) rows.insert(y);
+        }
+        return rows;
+    };
+    burst->play();
+    player.Wait(0.5);
+    const std::set<int> rising = changedRows(player.Screenshot());
+    ASSERT_FALSE(rising.empty());
+    player.Wait(1.5);
+    const std::set<int> falling = changedRows(player.Screenshot());
+    ASSERT_FALSE(falling.empty());
+    EXPECT_LT(*rising.begin(), player.Screenshot().height() * 0.7);
+    EXPECT_GT(*falling.rbegin(), *rising.rbegin());
+    player.Wait(2);
+    EXPECT_FALSE(burst->IsPlaying());
+    EXPECT_TRUE(changedRows(player.Screenshot()).empty());
 }
 
 TEST(Window, DrawsNothingWhileStill) {

@@ -2,17 +2,29 @@
 
 #include <cmath>
 
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGNode>
+
 #include "engine/frame/timers.h"
-#include "engine/game_window.h"
+#include "engine/items/canvas.h"
 
 namespace {
 
 constexpr double Life = 3.2;
 constexpr double FadeTime = 0.8;
 constexpr double Drag = 2.2;
-constexpr QMarginsF TurningRoom(16, 16, 16, 16);
+
+double OpacityAt(double age) {
+    return age < 0 ? 0 : std::clamp((Life - age) / FadeTime, 0.0, 1.0);
+}
 
 } // namespace
+
+Confetti::Confetti(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
 
 void Confetti::play() {
     Stop();
@@ -26,20 +38,20 @@ void Confetti::play() {
                                -height() * Random::Range(0.8, 2.0));
         _pieces.push_back({color, paper, radius, velocity, Random::Range(-400.0, 400.0), Random::Range(-0.25, 0.0)});
     }
+    _newBurst = true;
     _flight = Timers::EveryFrame(this, [this] { Fly(); });
 }
 
 void Confetti::Stop() {
     _flight.Cancel();
     _pieces.clear();
-    _cloud = {};
-    Repaint();
+    _newBurst = true;
+    update();
 }
 
 void Confetti::Fly() {
     const double delta = Time::Delta();
     bool anyLeft = false;
-    _cloud = {};
     for (Piece& piece : _pieces) {
         piece.age += delta;
         anyLeft = anyLeft || piece.age < Life;
@@ -47,35 +59,54 @@ void Confetti::Fly() {
         piece.velocity = piece.velocity * std::exp(-Drag * delta) + QPointF(0, height() * 0.5 * delta);
         const QPointF sway(70 * std::sin(5 * piece.age + piece.spin), 0);
         piece.paper.translate((piece.velocity + sway) * delta);
-        _cloud |= piece.paper.marginsAdded(TurningRoom);
     }
-    _cloud &= mapRectFromScene(GameWindow::Instance().contentItem()->boundingRect());
-    Repaint();
+    update();
     if (!anyLeft) Stop();
 }
 
 // With a clear rim, which smooths its edges when it is turned.
-QImage Confetti::PictureOf(const Piece& piece) const {
-    const QRectF paper(QPointF(1, 1), piece.paper.size() * PixelScale());
+QImage Confetti::PictureOf(const Piece& piece, double pixelScale) const {
+    const QRectF paper(QPointF(1, 1), piece.paper.size() * pixelScale);
     QImage picture(qCeil(paper.width()) + 2, qCeil(paper.height()) + 2, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(piece.color);
-    painter.drawRoundedRect(paper, piece.radius * PixelScale(), piece.radius * PixelScale());
+    painter.drawRoundedRect(paper, piece.radius * pixelScale, piece.radius * pixelScale);
     return picture;
 }
 
-void Confetti::Paint(QPainter& painter) {
-    const QTransform toPixels = painter.transform();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (Piece& piece : _pieces) {
-        if (piece.age < 0) continue;
-        if (piece.picture.isNull()) piece.picture = PictureOf(piece);
-        const QPointF middle = toPixels.map(piece.paper.center());
-        painter.setTransform(QTransform::fromTranslate(middle.x(), middle.y()).rotate(piece.spin * piece.age));
-        painter.setOpacity(std::clamp((Life - piece.age) / FadeTime, 0.0, 1.0));
-        painter.drawImage(-QRectF(piece.picture.rect()).center(), piece.picture);
+// A turn around the piece's middle, its fade, and its picture.
+QSGNode* Confetti::NodeOf(const Piece& piece, double pixelScale) const {
+    auto* picture = window()->createImageNode();
+    const QImage image = PictureOf(piece, pixelScale);
+    picture->setTexture(window()->createTextureFromImage(image));
+    picture->setOwnsTexture(true);
+    picture->setFiltering(QSGTexture::Linear);
+    const QSizeF size = QSizeF(image.size()) / pixelScale;
+    picture->setRect(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size));
+    auto* fade = new QSGOpacityNode;
+    fade->appendChildNode(picture);
+    auto* turn = new QSGTransformNode;
+    turn->appendChildNode(fade);
+    return turn;
+}
+
+QSGNode* Confetti::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    std::unique_ptr<QSGNode> cloud(old ? old : new QSGNode);
+    if (std::exchange(_newBurst, false)) {
+        while (QSGNode* piece = cloud->firstChild()) delete piece;
+        const Canvas* canvas = Canvas::Of(this);
+        const double pixelScale = (canvas ? canvas->scale() : 1) * window()->effectiveDevicePixelRatio();
+        for (const Piece& piece : _pieces) cloud->appendChildNode(NodeOf(piece, pixelScale));
     }
+    QSGNode* node = cloud->firstChild();
+    for (const Piece& piece : _pieces) {
+        QTransform turn = QTransform::fromTranslate(piece.paper.center().x(), piece.paper.center().y());
+        static_cast<QSGTransformNode*>(node)->setMatrix(turn.rotate(piece.spin * piece.age));
+        static_cast<QSGOpacityNode*>(node->firstChild())->setOpacity(OpacityAt(piece.age));
+        node = node->nextSibling();
+    }
+    return cloud.release();
 }

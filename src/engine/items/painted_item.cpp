@@ -17,6 +17,10 @@ bool IsSameScale(double a, double b) {
     return std::abs(a - b) < 1e-5;
 }
 
+bool CoversWindow(QSizeF size, QSize window) {
+    return size.width() > window.width() - 0.5 && size.height() > window.height() - 0.5;
+}
+
 bool HasNoClearPixel(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -100,9 +104,10 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             painter.scale(_imageScale, _imageScale);
             EngineLog::Guarded("PaintedItem.Paint", [&] { Paint(painter); });
         }
-        // Without a GPU, nothing under an opaque picture is drawn. A turned one keeps its clear format, whose pixels
-        // the renderer blends a little differently at the picture's edges.
-        _opaque = !_turned && HasNoClearPixel(image);
+        // Without a GPU, nothing under an opaque picture is drawn. Only one as large as the window hides enough to pay
+        // for that: the renderer clips whatever a picture partly hides, and turned pictures come out a little
+        // differently under a clip. A turned picture keeps its clear format for the same reason.
+        _opaque = !_turned && CoversWindow(mapRectToScene(area).size(), window()->size()) && HasNoClearPixel(image);
         if (_opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
         if (!node) node.reset(window()->createImageNode());
         node->setTexture(window()->createTextureFromImage(image));
