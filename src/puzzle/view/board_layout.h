@@ -20,6 +20,7 @@ struct BoardLayout {
     int columnDepth = 0;
 
     static BoardLayout Fit(const Board& board, QSize space, int largestFont);
+    bool operator==(const BoardLayout&) const = default;
 
     // The cells with their border.
     QSize FieldSize(const Board& board) const { return board.Size() * cell + QSize(frame, frame) * 2; }

@@ -14,7 +14,7 @@ CrossGrid::CrossGrid(QQuickItem* parent)
       _cells(new PixelItem(this, [this](QPainter& painter) { PaintCells(painter, _scene); })),
       _mistakeMarker(new PixelItem(this, [this](QPainter& painter) { PaintMistakeMarker(painter, _scene); })),
       _touchArea(new PointerArea(this)) {
-    connect(this, &CrossGrid::arrangementChanged, this, &CrossGrid::Relayout);
+    connect(this, &CrossGrid::arrangementChanged, this, [this] { Relayout(); });
 }
 
 void CrossGrid::SetupForData(const PictureData& picture, bool isMulticolor) {
@@ -64,39 +64,52 @@ CrossColumn::Change CrossGrid::CompareRowMap(const CrossColumn& line) {
 
 void CrossGrid::geometryChange(const QRectF& geometry, const QRectF& old) {
     QQuickItem::geometryChange(geometry, old);
-    if (geometry.size() != old.size()) Relayout();
+    if (geometry.size() != old.size()) Relayout(false);
 }
 
 void CrossGrid::updatePolish() {
-    Relayout();
+    Relayout(false);
 }
 
-void CrossGrid::Relayout() {
+void CrossGrid::Relayout(bool boardChanged) {
     const Canvas* canvas = Canvas::Of(this);
     // A window that keeps its shape changes the pixels of a unit, and nothing else.
     if (canvas && !_canvasScale) _canvasScale = connect(canvas, &QQuickItem::scaleChanged, this, &QQuickItem::polish);
-    _pixelsPerUnit = (canvas ? canvas->scale() : 1) * (window() ? window()->effectiveDevicePixelRatio() : 1);
+    const double pixelsPerUnit =
+        (canvas ? canvas->scale() : 1) * (window() ? window()->effectiveDevicePixelRatio() : 1);
+    const bool sameScale = std::exchange(_pixelsPerUnit, pixelsPerUnit) == pixelsPerUnit;
 
     const QSize space(int(width() * _pixelsPerUnit), int(height() * _pixelsPerUnit));
-    const BoardLayout& layout = _scene.layout = BoardLayout::Fit(Model(), space, qRound(_largestFont * _pixelsPerUnit));
+    const BoardLayout fitted = BoardLayout::Fit(Model(), space, qRound(_largestFont * _pixelsPerUnit));
+    const bool sameLook = !boardChanged && sameScale && fitted == _scene.layout;
+    const BoardLayout& layout = _scene.layout = fitted;
     const QSize total = layout.TotalSize(Model());
     const QPoint corner((space.width() - total.width()) / 2, qRound((space.height() - total.height()) * _verticalBias));
     _viewOrigin = corner + QPoint(layout.rowDepth, layout.columnDepth) + QPoint(1, 1) * (layout.gap + layout.frame);
-    Arrange();
-    _rowClues->RepaintAll();
-    _columnClues->RepaintAll();
+    // While the room round the board grows or shrinks, the board only moves.
+    if (sameLook) {
+        Place();
+    } else {
+        Arrange();
+        _rowClues->RepaintAll();
+        _columnClues->RepaintAll();
+    }
 
     const QRectF content(QPointF(corner) / _pixelsPerUnit, QSizeF(total) / _pixelsPerUnit);
     if (std::exchange(_contentRect, content) != content) emit contentRectChanged();
 }
 
 void CrossGrid::Arrange() {
+    Place();
+    _cells->Repaint();
+}
+
+void CrossGrid::Place() {
     const BoardLayout& layout = _scene.layout;
     const int offset = layout.frame + layout.gap;
     _rowClues->Arrange(_viewOrigin - QPoint(offset + layout.rowDepth, 0), _pixelsPerUnit);
     _columnClues->Arrange(_viewOrigin - QPoint(0, offset + layout.columnDepth), _pixelsPerUnit);
     _cells->Place({_viewOrigin - QPoint(layout.frame, layout.frame), layout.FieldSize(Model())}, _pixelsPerUnit);
-    _cells->Repaint();
 
     const MistakeEffect* mistake = _scene.effects.Mistake();
     _mistakeMarker->Place(mistake ? MistakeMarkerRect(_scene).translated(_viewOrigin) : QRect(), _pixelsPerUnit);

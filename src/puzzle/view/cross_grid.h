@@ -84,8 +84,10 @@ protected:
 private:
     void SetBoard(Board board);
     void Report(MoveOutcome outcome, QPoint at);
-    void Relayout();
+    // Fits the board to the item. Unless the board has changed, only a change of its layout paints it again.
+    void Relayout(bool boardChanged = true);
     void Arrange();
+    void Place();
     void RepaintLine(const CrossColumn& line);
     void RunEffects();
     void RepaintWhatMoves();
