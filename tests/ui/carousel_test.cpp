@@ -1,5 +1,7 @@
+#include "support/test_engine.h"
 #include "support/test_ui.h"
 #include "ui/carousel/banner_system.h"
+#include "ui/carousel/horizontal_stretch.h"
 
 namespace {
 
@@ -91,6 +93,19 @@ TEST(BannerSystem, KeepsOneOfEachTypeScrolledToTheEndAndGrowsForALongCaption) {
     ui.Wait(1);
     EXPECT_FALSE(pack);
     EXPECT_EQ(strip->height(), 585);
+}
+
+TEST(HorizontalStretch, WidensAboutTheMiddleAndLeavesTheHeightAlone) {
+    TestEngine engine;
+    auto* item = engine.Show("Item { x: 100; y: 50; width: 200; height: 80; scale: 0.5 }");
+    HorizontalStretch* stretch = HorizontalStretch::Of(item);
+    EXPECT_EQ(HorizontalStretch::Of(item), stretch);
+    for (const double factor : {1.5, 0.5, 1.0}) {
+        stretch->SetFactor(factor);
+        EXPECT_EQ(item->mapRectToScene(item->boundingRect()), QRectF(200 - 50 * factor, 70, 100 * factor, 40))
+            << factor;
+    }
+    EXPECT_EQ(item->width(), 200);
 }
 
 } // namespace

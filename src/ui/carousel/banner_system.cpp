@@ -2,6 +2,7 @@
 
 #include "engine/templates.h"
 #include "engine/tween/tweens.h"
+#include "ui/carousel/horizontal_stretch.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void BannerSystem::AnimateBannerAppear(BannerType type) {
     holder->setEnabled(false);
     Tweens::Sequence(banner)
         .Insert(0, Tweens::To(holder, "width", HolderWidth, 0.3).SetEase(Ease::OutExpo))
-        .Insert(0.1, Tweens::To(banner, "width", BannerWidth * 1.2, 0.3).From().SetEase(Ease::OutBack))
+        .Insert(0.1, Tweens::To(HorizontalStretch::Of(banner), "factor", 1.2, 0.3).From().SetEase(Ease::OutBack))
         .Insert(0.1, Tweens::Scale(banner, 0.4, 0.4).From().SetEase(Ease::OutBack))
         .Insert(0.1, Tweens::Fade(holder, 1, 0.2))
         .OnStart([this] { SnapToEnd(); })
