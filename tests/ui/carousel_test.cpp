@@ -106,6 +106,9 @@ TEST(HorizontalStretch, WidensAboutTheMiddleAndLeavesTheHeightAlone) {
             << factor;
     }
     EXPECT_EQ(item->width(), 200);
+    stretch->SetFactor(2);
+    HorizontalStretch::Remove(item);
+    EXPECT_EQ(item->mapRectToScene(item->boundingRect()), QRectF(150, 70, 100, 40));
 }
 
 } // namespace

@@ -55,7 +55,8 @@ void BannerSystem::AnimateBannerAppear(BannerType type) {
         .Insert(0.1, Tweens::Scale(banner, 0.4, 0.4).From().SetEase(Ease::OutBack))
         .Insert(0.1, Tweens::Fade(holder, 1, 0.2))
         .OnStart([this] { SnapToEnd(); })
-        .OnComplete([this, holder] {
+        .OnComplete([this, holder, banner] {
+            HorizontalStretch::Remove(banner);
             holder->setEnabled(true);
             MeasureHeight();
         });

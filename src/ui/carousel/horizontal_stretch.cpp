@@ -11,12 +11,15 @@ HorizontalStretch* HorizontalStretch::Of(QQuickItem* item) {
     return stretch ? stretch : new HorizontalStretch(item);
 }
 
+void HorizontalStretch::Remove(QQuickItem* item) {
+    delete item->findChild<HorizontalStretch*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void HorizontalStretch::SetFactor(double factor) {
     if (std::exchange(_factor, factor) != factor) update();
 }
 
 void HorizontalStretch::applyTo(QMatrix4x4* matrix) const {
-    if (_factor == 1) return;
     const float middle = float(_item->width() / 2);
     matrix->translate(middle, 0);
     matrix->scale(float(_factor), 1);

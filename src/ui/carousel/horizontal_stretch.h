@@ -9,8 +9,10 @@ class HorizontalStretch : public QQuickTransform {
     Q_PROPERTY(double factor READ Factor WRITE SetFactor)
 
 public:
-    // The item's own, which it keeps.
+    // The item's own, which it keeps until Remove.
     static HorizontalStretch* Of(QQuickItem* item);
+    // Even unstretched, an item with a transform is placed by other arithmetic, a rounding apart from its usual pixels.
+    static void Remove(QQuickItem* item);
 
     double Factor() const { return _factor; }
     void SetFactor(double factor);
