@@ -11,6 +11,13 @@ struct WinScreen : EconomyFixture {
         BoardPlayer(*game).Solve();
     }
 
+    // A player in the bonus group on the third day of play, whose next win ends with the happy hours' offer.
+    void LaunchAsAPlayerDueHappyHours() {
+        const Json config{{"ab_groups", {{"ab_hh_session_old", "ab_hh_session_old_bonus"}}},
+                          {"remote", {{"hh_days_since_install", 1}, {"hh_last_days_count", 1}}}};
+        for (int day = 0; day < 3; ++day) Launch(config, {.date = DateTime(2026, 12, 26, 12).AddDays(day)});
+    }
+
     void AwaitButtons() {
         game->Await("Win Screen");
         game->Wait(0.5);
@@ -151,9 +158,7 @@ TEST_F(WinScreen, TheButtonsAndTheGiftWaitForARateDialogOrAnInterstitial) {
 }
 
 TEST_F(WinScreen, ARegularPlayerIsOfferedHappyHoursAndThenSeesTheirBadge) {
-    const Json config{{"ab_groups", {{"ab_hh_session_old", "ab_hh_session_old_bonus"}}},
-                      {"remote", {{"hh_days_since_install", 1}, {"hh_last_days_count", 1}}}};
-    for (int day = 0; day < 3; ++day) Launch(config, {.date = DateTime(2026, 12, 26, 12).AddDays(day)});
+    LaunchAsAPlayerDueHappyHours();
     WinFirstLevel();
     game->Await("HH Start Bonus");
     game->Press("action");
@@ -166,9 +171,7 @@ TEST_F(WinScreen, ARegularPlayerIsOfferedHappyHoursAndThenSeesTheirBadge) {
 }
 
 TEST_F(WinScreen, ATapWhileTheButtonsComeInStillGetsTheOfferThatEndsTheReveal) {
-    const Json config{{"ab_groups", {{"ab_hh_session_old", "ab_hh_session_old_bonus"}}},
-                      {"remote", {{"hh_days_since_install", 1}, {"hh_last_days_count", 1}}}};
-    for (int day = 0; day < 3; ++day) Launch(config, {.date = DateTime(2026, 12, 26, 12).AddDays(day)});
+    LaunchAsAPlayerDueHappyHours();
     WinFirstLevel();
     game->Await("Win Screen");
     const auto* reveal = MenuController::Instance().CurrentScreen()->property("reveal").value<WinReveal*>();
