@@ -37,7 +37,8 @@ bool BoardInput::IsPenControl() const {
 
 void BoardInput::SetupControlsMode() {
     Cancel();
-    _cursor.Setup(IsPenControl() && !_game.IsResult, _game.ZoomEnabled());
+    // Without the cursor setting, pen control comes only with zoom, and then draws as the finger goes.
+    _cursor.Setup(IsPenControl() && !_game.IsResult, _game.ZoomEnabled(), !GameData::Instance().IsCursorActivated());
     _cursorOffered = GameData::Instance().IsCursorOn() && _game.Model().IsWide();
     _cursorActivated = GameData::Instance().IsCursorActivated();
     emit controlsChanged();
@@ -77,13 +78,16 @@ void BoardInput::BeginDrag(double secondsHeld) {
 void BoardInput::Drag(const Touch& touch) {
     if (_gesture == Gesture::Cursor && _dragging) {
         _cursor.Drag(touch);
-        ShowPenCounter(_cursor.PreviewLength(), touch.position);
+        ShowPenCounter(_cursor.DrawsDirectly() ? StrokeLength() : _cursor.PreviewLength(), touch.position);
     } else if (_gesture == Gesture::Direct) {
         _stroke.MoveTo(StrokeInput::CellAt(_game.Grid().ToCells(touch.position)));
-        const bool counts = FeatureExtensions::Enabled(Feature::Cursor) || FeatureExtensions::Enabled(Feature::Zoom);
-        ShowPenCounter(counts && _stroke.IsRunning() && _stroke.MarkedCount() > 1 ? _stroke.MarkedCount() : 0,
-                       touch.position);
+        ShowPenCounter(StrokeLength(), touch.position);
     }
+}
+
+int BoardInput::StrokeLength() const {
+    const bool counts = FeatureExtensions::Enabled(Feature::Cursor) || FeatureExtensions::Enabled(Feature::Zoom);
+    return counts && _stroke.IsRunning() && _stroke.MarkedCount() > 1 ? _stroke.MarkedCount() : 0;
 }
 
 void BoardInput::Up(const Touch& touch) {

@@ -44,6 +44,8 @@ private:
     void Up(const Touch& touch) override;
     void Cancel() override;
 
+    // The cells that the running stroke has changed, for the counter; 0 while it is too short to show.
+    int StrokeLength() const;
     void ShowPenCounter(int count, QPointF scenePosition = {});
 
     enum class Gesture { None, Direct, Cursor };

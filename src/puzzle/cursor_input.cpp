@@ -24,9 +24,10 @@ QPointF CentreOf(QPoint cell) {
 
 } // namespace
 
-void CursorInput::Setup(bool inUse, bool followsFinger) {
+void CursorInput::Setup(bool inUse, bool followsFinger, bool drawsDirectly) {
     _inUse = inUse;
     _followsFinger = followsFinger;
+    _drawsDirectly = drawsDirectly;
     _position = QPointF(_game.Model().Width(), _game.Model().Height()) / 2;
     _emphasis.Kill();
     _signs.Kill();
@@ -51,6 +52,11 @@ void CursorInput::ActivateLongPress() {
     _axis = Axis::Free;
     CursorIndicateActive(true);
     MenuController::Instance().PlaySound(SoundCode::LongTap);
+    if (!_drawsDirectly) return;
+    // The first cell is drawn at once, so the press is no longer a tap.
+    _isTap = false;
+    _drawn = QRect(Cell(), Cell());
+    _stroke.Begin(Cell());
 }
 
 void CursorInput::BeginDrag(double secondsHeld) {
@@ -81,8 +87,11 @@ void CursorInput::Drag(const Touch& touch) {
         if (_axis == Axis::Column) target.setX(CentreOf(*_lineStart).x());
     }
     MoveTo(target);
-    if (_lineStart == Cell()) _axis = Axis::Free;
+    // A preview that comes back to its first cell may set off along the other line; a drawn line keeps to its own.
+    if (_lineStart == Cell() && !_drawsDirectly) _axis = Axis::Free;
     UpdateHighlightForCell();
+    // Any cell may end the stroke, or the game, so this comes last.
+    if (_lineStart && _drawsDirectly) _stroke.MoveTo(Cell());
 }
 
 void CursorInput::MoveTo(QPointF position) {
@@ -137,6 +146,7 @@ void CursorInput::CountUse(const QString& event, const Touch& touch, std::option
 }
 
 int CursorInput::PreviewLength() const {
+    if (_drawsDirectly) return 0;
     return _lineStart && _lineStart != Cell() ? (Cell() - *_lineStart).manhattanLength() + 1 : 0;
 }
 
@@ -146,7 +156,8 @@ void CursorInput::UpdateHighlightForCell() {
     // A line lights only itself, not the lines that it crosses.
     const Axis alone = _lineStart && !_followsFinger ? _axis : Axis::Free;
     highlight.lines = {alone == Axis::Row ? -1 : Cell().x(), alone == Axis::Column ? -1 : Cell().y()};
-    highlight.region = QRect::span(_lineStart.value_or(Cell()), Cell());
+    if (_lineStart && _drawsDirectly) _drawn |= QRect(Cell(), Cell());
+    highlight.region = _lineStart && _drawsDirectly ? _drawn : QRect::span(_lineStart.value_or(Cell()), Cell());
     _game.Grid().SetHighlight(highlight);
     ShowPreview();
     RefreshPenModeIndicator();

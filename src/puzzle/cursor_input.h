@@ -10,14 +10,16 @@
 
 // Drawing through a cursor, for boards whose cells are smaller than a fingertip. A tap sets the cursor's cell. A long
 // press starts a line from there, which is only a preview until the finger lifts. The cursor moves like a trackpad's
-// pointer; on a board that can be zoomed it sits under the finger instead.
+// pointer; on a board that can be zoomed it sits under the finger instead. A zoomed board without the cursor setting
+// works the same way, but its lines are drawn as they go, as a finger draws.
 class CursorInput final : public IBoardPointer {
 public:
     CursorInput(GameController& game, StrokeInput& stroke) : _game(game), _stroke(stroke) {}
 
     // Puts the cursor in the middle of the board, or takes it away.
-    void Setup(bool inUse, bool followsFinger);
-    // The cells in the previewed line; 0 until it has left its first.
+    void Setup(bool inUse, bool followsFinger, bool drawsDirectly);
+    bool DrawsDirectly() const { return _drawsDirectly; }
+    // The cells in the previewed line; 0 until it has left its first, and when lines are drawn as they go.
     int PreviewLength() const;
     // Shows inside the cursor what a tap would put there.
     void RefreshPenModeIndicator();
@@ -46,6 +48,7 @@ private:
     StrokeInput& _stroke;
     bool _inUse = false;
     bool _followsFinger = false;
+    bool _drawsDirectly = false;
     QPointF _position; // in cells
     QPoint _pressedCell;
     double _pressedAt = 0;
@@ -54,6 +57,8 @@ private:
     // Set while drawing.
     std::optional<QPoint> _lineStart;
     Axis _axis = Axis::Free;
+    // The cells that a line drawn as it goes has gone over, for the frame.
+    QRect _drawn;
     JobHandle _longPress;
     JobHandle _tapEnd;
     Tween _emphasis;

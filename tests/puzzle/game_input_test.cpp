@@ -1,4 +1,7 @@
+#include "engine/io/audio.h"
+#include "experiments/feature_config.h"
 #include "game_fixture.h"
+#include "picture/picture_progress_data.h"
 
 using DirectTouch = GameFixture;
 
@@ -12,6 +15,25 @@ protected:
         game->Down(1, game->Look().Find(button)->rect.center());
         game->Wait(seconds);
         game->Up(1);
+    }
+
+    QPoint InView(const std::vector<QPoint>& cells) const {
+        return *std::ranges::find_if(cells, [&](QPoint cell) { return Seen().view.contains(Seen().Centre(cell)); });
+    }
+
+    static int SavedCrosses() {
+        return int(PictureProgressData::FromJson(GameData::Instance().StartedGameData()).value().statesMap.count('x'));
+    }
+};
+
+// With the cursor setting on, a zoomed board still shows a line as a preview, which is drawn when the finger lifts.
+class ZoomedCursor : public Zoom {
+protected:
+    void SetUp() override {
+        Launch();
+        FeatureConfig::Instance().SetState(Feature::Cursor, FeatureState::AlwaysEnabled);
+        Zoom::SetUp();
+        ASSERT_TRUE(GameData::Instance().IsCursorActivated());
     }
 };
 
@@ -93,13 +115,29 @@ TEST_F(Zoom, ATouchedCellIsDrawnInTheFrameThatDecidesTheTouch) {
     EXPECT_EQ(PixelOf(marks[2].cell), colour) << "held";
 }
 
-TEST_F(Zoom, APressOnOneCellIsATapUntilItIsALongPress) {
+TEST_F(Zoom, APressMarksItsCellWhileTheFingerIsStillDown) {
+    Hold("zoom_in", 1.5);
+    player->ChooseCross();
+    const int crosses = Seen().Count('x');
+    for (const double seconds : {0.0, 0.15, 0.33, 0.45, 0.6}) {
+        const QPoint cell = InView(player->EmptyCells());
+        game->Down(1, Seen().Centre(cell));
+        game->Wait(seconds);
+        if (seconds > 0.1) {
+            EXPECT_EQ(Seen().At(cell), 'x') << "held for " << seconds;
+        }
+        game->Move(1, Seen().Centre(cell) + QPointF(2, 1));
+        game->Up(1);
+        EXPECT_EQ(Seen().At(cell), 'x') << seconds;
+    }
+    EXPECT_EQ(SavedCrosses() - crosses, 5) << "the fifth stroke saves";
+}
+
+TEST_F(ZoomedCursor, APressOnOneCellIsATapUntilItIsALongPress) {
     Hold("zoom_in", 1.5);
     player->ChooseCross();
     for (const auto& [seconds, state] : {std::pair{0.0, 'x'}, {0.15, 'x'}, {0.33, 'x'}, {0.45, '?'}}) {
-        const auto cells = player->EmptyCells();
-        const QPoint cell =
-            *std::ranges::find_if(cells, [&](QPoint c) { return Seen().view.contains(Seen().Centre(c)); });
+        const QPoint cell = InView(player->EmptyCells());
         game->Down(1, Seen().Centre(cell));
         game->Wait(seconds);
         game->Move(1, Seen().Centre(cell) + QPointF(2, 1));
@@ -138,7 +176,65 @@ TEST_F(Zoom, APinchZoomsRoundTheFingersAndDrawsNothing) {
     EXPECT_EQ(Seen().cells, before.cells);
 }
 
-TEST_F(Zoom, AHeldFingerDrawsALineThatASecondFingerCallsOff) {
+TEST_F(Zoom, AHeldFingerDrawsAsItGoesUntilASecondFingerCallsItOff) {
+    const auto [from, to] = EmptyRun(4);
+    player->ChooseCross();
+    player->TapCell(player->EmptyCells().back());
+    Hold("zoom_in", 0.3);
+    game->Drag(Seen().view.center(), 2 * Seen().view.center() - Seen().Centre(from));
+    const SeenBoard before = Seen();
+    QStringList played;
+    const QObject listener;
+    Audio::Instance().Played.Connect(&listener, [&](const QString& clip) { played << clip; });
+
+    game->Down(1, before.Centre(from));
+    game->Wait(0.5);
+    game->Move(1, before.Centre(to - QPoint(1, 0)));
+    EXPECT_EQ(Seen().Count('x'), before.Count('x') + 3) << "drawn while the finger is down";
+    EXPECT_TRUE(game->Look().Shows("3"));
+    EXPECT_EQ(played.count("long_tap"), 1);
+    EXPECT_EQ(played.count("set_cross"), 3);
+    game->Move(1, before.Centre(from));
+    EXPECT_EQ(Controller().Grid().Highlight().region, QRect(from, to - QPoint(1, 0))) << "what the stroke went over";
+
+    game->Down(2, before.view.center());
+    game->Up(2);
+    game->Move(1, before.Centre(to));
+    game->Up(1);
+    EXPECT_EQ(Seen().At(to), '?');
+    EXPECT_EQ(Seen().Count('x'), before.Count('x') + 3);
+}
+
+TEST_F(Zoom, AHeldStrokeGoesNoFurtherThanAMistake) {
+    const auto marks = player->MissingMarks();
+    const auto empty = player->EmptyCells();
+    const auto isMark = [&](QPoint cell) {
+        return std::ranges::any_of(marks, [&](const auto& mark) { return mark.cell == cell; });
+    };
+    const QPoint from = *std::ranges::find_if(
+        empty, [&](QPoint cell) { return cell.x() + 2 < Seen().Size().width() && isMark(cell + QPoint(1, 0)); });
+    player->ChooseCross();
+    Hold("zoom_in", 0.3);
+    game->Drag(Seen().view.center(), 2 * Seen().view.center() - Seen().Centre(from));
+    const SeenBoard before = Seen();
+    const int hearts = FullHearts();
+
+    game->Down(1, before.Centre(from));
+    game->Wait(0.5);
+    game->Move(1, before.Centre(from + QPoint(2, 0)));
+    EXPECT_EQ(Fired("g_gamescreen_mistake"), 1) << "while the finger is down";
+    game->Move(1, before.Centre(from + QPoint(1, 0)));
+    game->Move(1, before.Centre(from + QPoint(2, 0)));
+    game->Up(1);
+    game->Wait(2);
+    EXPECT_EQ(Seen().At(from), 'x');
+    EXPECT_EQ(Seen().At(from + QPoint(1, 0)), 'O') << "put right";
+    EXPECT_EQ(Seen().At(from + QPoint(2, 0)), before.At(from + QPoint(2, 0)));
+    EXPECT_EQ(Fired("g_gamescreen_mistake"), 1);
+    EXPECT_EQ(FullHearts(), hearts - 1);
+}
+
+TEST_F(ZoomedCursor, AHeldFingerStretchesALineThatASecondFingerCallsOff) {
     const auto [from, to] = EmptyRun(3);
     player->ChooseCross();
     player->TapCell(player->EmptyCells().back());
