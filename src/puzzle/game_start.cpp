@@ -105,8 +105,8 @@ void RunTutorialIfNeed(GameController& game) {
 
 void OpenCursorTutor(GameController& game) {
     GameData& data = GameData::Instance();
-    if (!data.IsCursorActivated() || data.CursorTutorShown() || !game.Model().IsWide()) return;
-    data.SetCursorTutorShown(true);
+    if (!data.IsCursorActivated() || (data.CursorTutorShown() & 1) != 0 || !game.Model().IsWide()) return;
+    data.SetCursorTutorShown(GameData::CursorTutorSeen);
     game.Screen().OpenHowToPlay(HowToPlay::Cursor);
     game.Fire("g_cursor_popup");
 }

@@ -82,10 +82,11 @@ void PlayerSettings::SetMulticolorTutorShown(bool value) {
     customParams.SetValue("cm_multicolor_tutor", value);
 }
 
-bool PlayerSettings::CursorTutorShown() const {
-    return customParams.GetValue("cm_cursor_tutor") != 0;
+int PlayerSettings::CursorTutorShown() const {
+    const int value = customParams.GetValue("cm_cursor_tutor");
+    return value == 1 ? CursorTutorSeen : value;
 }
-void PlayerSettings::SetCursorTutorShown(bool value) {
+void PlayerSettings::SetCursorTutorShown(int value) {
     customParams.SetValue("cm_cursor_tutor", value);
 }
 

@@ -40,8 +40,12 @@ public:
 
     bool MulticolorTutorShown() const;
     void SetMulticolorTutorShown(bool value);
-    bool CursorTutorShown() const;
-    void SetCursorTutorShown(bool value);
+    // How far the cursor's how-to has come: bit 0 is set once it has been shown, and CursorTutorDueAgain asks for it
+    // again. Older builds stored 1 for shown, which reads as CursorTutorSeen.
+    static constexpr int CursorTutorSeen = 3;
+    static constexpr int CursorTutorDueAgain = 4;
+    int CursorTutorShown() const;
+    void SetCursorTutorShown(int value);
     bool ZoomTutorShown() const;
     void SetZoomTutorShown(bool value);
     bool SeasonTutorShown() const;

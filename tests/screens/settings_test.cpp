@@ -5,6 +5,7 @@
 #include "experiments/feature_config.h"
 #include "native/corvane_zendesk.h"
 #include "state/game_data.h"
+#include "store/prefs.h"
 #include "support/board_player.h"
 #include "support/host_watch.h"
 #include "support/level_shortcut.h"
@@ -193,6 +194,19 @@ TEST(Settings, BringingTheCursorBackExplainsItAgain) {
     Playtest game;
     OfferTheCursor();
     OpenLevel(game, 15);
-    PressAll(game, {"settings", "settings_cursor", "settings_cursor", "back", "cursor"});
+    const auto stored = [] { return Prefs::Instance().GetInt("__td_param_cm_cursor_tutor"); };
+    // Older builds stored 1 once the cursor had been explained, and 0 when it was brought back.
+    GameData::Instance().SetCursorTutorShown(1);
+    PressAll(game, {"cursor", "cursor"});
+    game.Wait(1);
+    EXPECT_FALSE(game.Look().screens.contains("Cursor Info")) << "explained by an older build";
+
+    for (const auto& [before, after] : {std::pair{1, 4}, {3, 4}, {0, 0}}) {
+        GameData::Instance().SetCursorTutorShown(before);
+        PressAll(game, {"settings", "settings_cursor", "settings_cursor", "back"});
+        EXPECT_EQ(stored(), after) << before;
+    }
+    game.Press("cursor");
     game.Await("Cursor Info");
+    EXPECT_EQ(stored(), 3);
 }

@@ -11,7 +11,7 @@ void SkipToLevel(Playtest& game, int size, Difficulty difficulty) {
         throw std::runtime_error("The game did not start.");
     data.SetMulticolorTutorShown(true);
     data.SetZoomTutorShown(true);
-    data.SetCursorTutorShown(true);
+    data.SetCursorTutorShown(GameData::CursorTutorSeen);
     while (menu.IsScreenOpened("Game")) {
         menu.ParamToOpenScreen = "Closing";
         menu.CloseCurrentScreen(true);

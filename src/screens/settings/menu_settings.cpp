@@ -63,8 +63,9 @@ void MenuSettings::Generate() {
     if (Enabled(Feature::Cursor)) {
         GetToggle("settings_cursor", "cursor", bind_front(&GameData::IsCursorOn, game), [game](bool on) {
             game->SetIsCursorOn(on);
+            if (!on) return game->SetIsCursorActivated(false);
             // A player who brings the cursor back is shown again how it works.
-            on ? game->SetCursorTutorShown(false) : game->SetIsCursorActivated(false);
+            if (game->CursorTutorShown() > 2) game->SetCursorTutorShown(GameData::CursorTutorDueAgain);
         });
     }
     if (Enabled(Feature::Zoom)) {
