@@ -2,9 +2,10 @@
 
 #include "app/app.h"
 #include "engine/io/files.h"
+#include "experiments/pelmora_config_controller.h"
 #include "playtest/playtest.h"
-#include "support/log_watch.h"
 #include "support/profile.h"
+#include "support/test_bridges.h"
 
 namespace {
 
@@ -99,6 +100,27 @@ TEST(StartUp, DamagedPackagesAreReplacedAndProgressIsKept) {
         EXPECT_EQ(Files::Read(Paths::Data(package)).value(), Files::Read(Paths::Share(package)));
     }
     for (const auto difficulty : difficulties) EXPECT_EQ(GameData::Instance().GetProgressForLevel(difficulty), 12);
+}
+
+// The built-in remote values answer every number that a start asks for, the rate-us settings with the module's own.
+TEST(StartUp, OnTheBuiltInRemoteValuesAStartLogsNoError) {
+    const Profile profile;
+    const ErrorWatch log;
+    const ReturningPlayer game;
+    EXPECT_EQ(game.Look().Top(), "Main Menu");
+    EXPECT_EQ(log.Errors(), QStringList());
+
+    const RateUsConfig asset;
+    const std::pair<const char*, int> values[] = {{"rate_us_interval", asset.Interval},
+                                                  {"rate_us_prev_level_counted", asset.PrevLevelCounted},
+                                                  {"rate_us_actual_level_error", asset.ActualLevelError},
+                                                  {"rate_us_prev_level_error", asset.PrevLevelError},
+                                                  {"rate_us_days_after_rate", asset.DaysAfterRate},
+                                                  {"rate_us_days_after_crash", asset.DaysAfterCrash},
+                                                  {"rate_us_days_after_anr", asset.DaysAfterAnr}};
+    for (const auto& [key, value] : values) EXPECT_EQ(PelmoraConfigController::GetConfigValue(key, -1), value) << key;
+    const QString impressions = PelmoraConfigController::GetConfigValue("rate_us_impression", QString());
+    EXPECT_EQ(RateUsController::GetArrayFromString(impressions, {}), asset.Impressions);
 }
 
 TEST(StartUp, ContentThatCannotBeOpenedIsNamedInTheWindowAndTheLog) {
