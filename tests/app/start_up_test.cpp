@@ -4,6 +4,8 @@
 #include "engine/io/files.h"
 #include "experiments/pelmora_config_controller.h"
 #include "playtest/playtest.h"
+#include "store/settings_database.h"
+#include "support/package_builder.h"
 #include "support/profile.h"
 #include "support/test_bridges.h"
 
@@ -121,6 +123,35 @@ TEST(StartUp, OnTheBuiltInRemoteValuesAStartLogsNoError) {
     for (const auto& [key, value] : values) EXPECT_EQ(PelmoraConfigController::GetConfigValue(key, -1), value) << key;
     const QString impressions = PelmoraConfigController::GetConfigValue("rate_us_impression", QString());
     EXPECT_EQ(RateUsController::GetArrayFromString(impressions, {}), asset.Impressions);
+}
+
+// An installed package may bring the current event's own texts, which its banner and popups show from the first.
+TEST(StartUp, TheCurrentEventsTextsFromThePackageAreThereForTheStartScreen) {
+    const Profile profile;
+    const QByteArray shipped = Files::Read(Paths::Share(PMDataLoader::PackName)).value();
+    ASSERT_TRUE(
+        Files::WriteAtomically(Paths::Data(PMDataLoader::PackName),
+                               WithResource(shipped, "PMG/5/winter", "key,en\nliveops_title_winter,Frost Fair\n")));
+    {
+        SettingsDatabase settings(Paths::Data("settings.db"));
+        settings.Load();
+        const SettingsDatabase::Change version{ServerAssetController::GetAssetVersionKey(PMDataLoader::PackName),
+                                               "9.9"};
+        ASSERT_TRUE(settings.Write({&version, 1}));
+    }
+    ReturningPlayer game;
+    const auto title = [&] {
+        const SeenItem* seen = game.Look().Find("liveops_title_winter");
+        return seen ? seen->text : "none";
+    };
+    EXPECT_EQ(game.Look().Top(), "Main Menu");
+    EXPECT_EQ(title(), QString("Frost Fair")) << "on the banner";
+
+    game.Focus(false);
+    game.SetDate(Time::Now().AddDays(1));
+    game.Focus(true);
+    game.Await("Custom Popup");
+    EXPECT_EQ(title(), QString("Frost Fair")) << "on the reminder";
 }
 
 TEST(StartUp, ContentThatCannotBeOpenedIsNamedInTheWindowAndTheLog) {
