@@ -54,6 +54,8 @@ void GameLoader::Start() {
     content.OnPackageUpdated.Connect(&_lifetime, LocalizationManager::ReInit);
     content.Initialize([this] {
         LocalizationManager::Init();
+        // An event's own texts are merged before its banner and popups on the start screen show them.
+        if (const LiveSeasonalEventPassport* event = SeasonalEventManager::Instance().CurrentEvent()) event->Init();
         GameData::Instance().PrepareOneLine([this] { StartRoutine(&_lifetime, ShowSplashThenMainMenu()); },
                                             [] { ReportMissingContent(OneLineMaps::PackName); });
     });

@@ -114,6 +114,7 @@ public:
 private:
     DifficultyTable& Difficulties();
     void TransferDifficultiesProgressIfNeed();
+    void TransferGameToContinueIfNeed();
     void ApplyFirstSessionDefaults();
     void CheckSequenceChanged();
     void WriteSlot(const QString& key, const QString& text);

@@ -65,6 +65,7 @@ void GameData::CheckContentUpdates() {
 
 // Early versions had a single line of levels; its progress is shared out between easy and medium.
 void GameData::TransferDifficultiesProgressIfNeed() {
+    TransferGameToContinueIfNeed();
     if (customParams.GetText(ContentModeKey) != CurrentContentMode) {
         if (const int singleLine = customParams.GetValue("currentlvl"); singleLine > 0) {
             for (const Difficulty difficulty : {Difficulty::easy, Difficulty::medium}) {

@@ -47,9 +47,16 @@ void GameData::SaveGameProgress(const QString& text, float progress) {
     }
 }
 
+// Read before the table of difficulties is built, an old save still names the hard game as it does after.
 Difficulty GameData::GameToContinue() const {
     const auto last = static_cast<Difficulty>(customParams.GetValue(LastGameKey));
     return last == Difficulty::hard_old ? Difficulty::hard : last;
+}
+
+// Early versions had a hard difficulty of their own, whose games are now those of `hard`.
+void GameData::TransferGameToContinueIfNeed() {
+    if (customParams.GetValue(LastGameKey) == static_cast<int>(Difficulty::hard_old))
+        customParams.SetValue(LastGameKey, static_cast<int>(Difficulty::hard));
 }
 
 bool GameData::CanContinueGame() {

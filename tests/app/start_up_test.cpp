@@ -2,9 +2,12 @@
 
 #include "app/app.h"
 #include "engine/io/files.h"
+#include "experiments/pelmora_config_controller.h"
 #include "playtest/playtest.h"
-#include "support/log_watch.h"
+#include "store/settings_database.h"
+#include "support/package_builder.h"
 #include "support/profile.h"
+#include "support/test_bridges.h"
 
 namespace {
 
@@ -99,6 +102,56 @@ TEST(StartUp, DamagedPackagesAreReplacedAndProgressIsKept) {
         EXPECT_EQ(Files::Read(Paths::Data(package)).value(), Files::Read(Paths::Share(package)));
     }
     for (const auto difficulty : difficulties) EXPECT_EQ(GameData::Instance().GetProgressForLevel(difficulty), 12);
+}
+
+// The built-in remote values answer every number that a start asks for, the rate-us settings with the module's own.
+TEST(StartUp, OnTheBuiltInRemoteValuesAStartLogsNoError) {
+    const Profile profile;
+    const ErrorWatch log;
+    const ReturningPlayer game;
+    EXPECT_EQ(game.Look().Top(), "Main Menu");
+    EXPECT_EQ(log.Errors(), QStringList());
+
+    const RateUsConfig asset;
+    const std::pair<const char*, int> values[] = {{"rate_us_interval", asset.Interval},
+                                                  {"rate_us_prev_level_counted", asset.PrevLevelCounted},
+                                                  {"rate_us_actual_level_error", asset.ActualLevelError},
+                                                  {"rate_us_prev_level_error", asset.PrevLevelError},
+                                                  {"rate_us_days_after_rate", asset.DaysAfterRate},
+                                                  {"rate_us_days_after_crash", asset.DaysAfterCrash},
+                                                  {"rate_us_days_after_anr", asset.DaysAfterAnr}};
+    for (const auto& [key, value] : values) EXPECT_EQ(PelmoraConfigController::GetConfigValue(key, -1), value) << key;
+    const QString impressions = PelmoraConfigController::GetConfigValue("rate_us_impression", QString());
+    EXPECT_EQ(RateUsController::GetArrayFromString(impressions, {}), asset.Impressions);
+}
+
+// An installed package may bring the current event's own texts, which its banner and popups show from the first.
+TEST(StartUp, TheCurrentEventsTextsFromThePackageAreThereForTheStartScreen) {
+    const Profile profile;
+    const QByteArray shipped = Files::Read(Paths::Share(PMDataLoader::PackName)).value();
+    ASSERT_TRUE(
+        Files::WriteAtomically(Paths::Data(PMDataLoader::PackName),
+                               WithResource(shipped, "PMG/5/winter", "key,en\nliveops_title_winter,Frost Fair\n")));
+    {
+        SettingsDatabase settings(Paths::Data("settings.db"));
+        settings.Load();
+        const SettingsDatabase::Change version{ServerAssetController::GetAssetVersionKey(PMDataLoader::PackName),
+                                               "9.9"};
+        ASSERT_TRUE(settings.Write({&version, 1}));
+    }
+    ReturningPlayer game;
+    const auto title = [&] {
+        const SeenItem* seen = game.Look().Find("liveops_title_winter");
+        return seen ? seen->text : "none";
+    };
+    EXPECT_EQ(game.Look().Top(), "Main Menu");
+    EXPECT_EQ(title(), QString("Frost Fair")) << "on the banner";
+
+    game.Focus(false);
+    game.SetDate(Time::Now().AddDays(1));
+    game.Focus(true);
+    game.Await("Custom Popup");
+    EXPECT_EQ(title(), QString("Frost Fair")) << "on the reminder";
 }
 
 TEST(StartUp, ContentThatCannotBeOpenedIsNamedInTheWindowAndTheLog) {

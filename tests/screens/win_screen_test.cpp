@@ -23,6 +23,18 @@ struct WinScreen : EconomyFixture {
         game->Wait(0.5);
     }
 
+    // From the start screen, to a replay of the first picture solved.
+    void ReplayFromCollection() {
+        game->Press("tab_collection");
+        game->Wait(1);
+        if (game->Look().Top() == "Collection Info") game->Press("action");
+        game->Await("Collection");
+        game->Press("picture");
+        game->Await("New Game");
+        game->Press("action");
+        BoardPlayer(*game).Solve();
+    }
+
     void AwaitUnskippableGift() {
         EXPECT_FALSE(game->WaitUntil([&] { return game->Look().input && game->Look().Top() == "Win Screen"; }, 12));
         game->Await("PassedLevelsReward");
@@ -189,18 +201,54 @@ TEST_F(WinScreen, AReplayEarnsNothingAndLeadsBackToTheCollection) {
     AwaitButtons();
     game->Press("cancel");
     game->Await("Main Menu");
-    game->Press("tab_collection");
-    game->Wait(1);
-    if (game->Look().Top() == "Collection Info") game->Press("action");
-    game->Await("Collection");
-    game->Press("picture");
-    game->Await("New Game");
-    game->Press("action");
-    BoardPlayer(*game).Solve();
+    ReplayFromCollection();
     AwaitButtons();
     game->Wait(4);
     for (const char* name : {"rewarded", "gift", "cancel", "mc_added"}) EXPECT_FALSE(game->Look().Find(name)) << name;
     EXPECT_EQ(Coins(), 205);
+    game->Press("continue");
+    game->Await("Collection");
+}
+
+// With no gift milestones there is no gift bar, and the offer that would follow it comes once the picture is in place.
+TEST_F(WinScreen, WithoutGiftsTheStarterPackIsOfferedOnceAndItsLastChanceMayInterrupt) {
+    Launch(RemoteEconomy({{"starter_pack_coins", 1500}, {"starter_pack_lives", 10}, {"starter_pack_time", 48}}));
+    StartStarterPack();
+    WinFirstLevel();
+    game->Await("Starter Pack");
+    EXPECT_TRUE(GameData::Instance().StarterPackOnWinScreenShown());
+    game->Back();
+    AwaitButtons();
+    EXPECT_FALSE(game->Look().Find("gift"));
+
+    game->Press("continue");
+    BoardPlayer(*game).Solve();
+    AwaitButtons();
+    game->Wait(5);
+    EXPECT_EQ(game->Look().Top(), "Win Screen") << "the pack is offered on one win only";
+
+    game->Press("continue");
+    game->Await("Game");
+    game->SetDate(Economy().StarterPackEndsTime().AddSeconds(1));
+    game->Wait(2);
+    EXPECT_EQ(game->Look().Top(), "Game") << "a game is never interrupted";
+    BoardPlayer(*game).Solve();
+    game->Await("Starter Pack Last Chance", 15);
+    EXPECT_TRUE(game->Look().screens.contains("Win Screen"));
+}
+
+TEST_F(WinScreen, AReplayStillOffersTheStarterPack) {
+    Launch();
+    WinFirstLevel();
+    AwaitButtons();
+    game->Press("cancel");
+    game->Await("Main Menu");
+    StartStarterPack();
+    ReplayFromCollection();
+    game->Await("Starter Pack", 15);
+    EXPECT_EQ(Coins(), 205) << "the replay itself earns nothing";
+    game->Back();
+    game->Await("Win Screen");
     game->Press("continue");
     game->Await("Collection");
 }

@@ -107,6 +107,21 @@ TEST_F(ProgressTest, TheSingleLineOfEarlyVersionsIsSharedOutOnce) {
     EXPECT_EQ(Entry(easy).Progress(), 1);
 }
 
+TEST_F(ProgressTest, AGameToContinueOfTheOldHardIsStoredAsHardAndEveryOtherStaysAsItWas) {
+    Game().CurrentDifficulty = hard;
+    Game().SaveGameProgress("board", 0);
+    for (const Difficulty stored : {easy, medium, expert, multicolor, one_line, hard, hard_old}) {
+        Game().customParams.SetValue("startedgamelast", static_cast<int>(stored));
+        Restart();
+        const Difficulty expected = stored == hard_old ? hard : stored;
+        EXPECT_EQ(Prefs::Instance().GetInt("__td_param_startedgamelast"), static_cast<int>(expected))
+            << static_cast<int>(stored);
+        EXPECT_EQ(Game().GameToContinue(), expected) << static_cast<int>(stored);
+    }
+    Game().CurrentDifficulty = hard;
+    EXPECT_TRUE(Game().CanContinueGame()) << "the old hard game goes on";
+}
+
 TEST_F(ProgressTest, ASavedGameOutlivesTheRunUntilItsDifficultyIsChosenAfresh) {
     Game().CurrentDifficulty = medium;
     Game().SaveGameProgress("board", 0);

@@ -47,3 +47,27 @@ private:
     std::map<quint32, quint16> _categories;
     std::map<quint32, QByteArray> _resources;
 };
+
+// `package` with one more resource, whose bytes go after all the others, so that no offset changes.
+inline QByteArray WithResource(const QByteArray& package, ResourceKey name, const QByteArray& bytes) {
+    constexpr qsizetype headerSize = 13, categorySize = 6, resourceSize = 12;
+    QDataStream in(package);
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint16 definition = 0, version = 0;
+    quint8 dataType = 0;
+    quint32 categories = 0, resources = 0;
+    in >> definition >> version >> dataType >> categories >> resources;
+    in.skipRawData(int(categories * categorySize));
+    // The table stays sorted by hash.
+    qsizetype entryAt = headerSize + categories * categorySize;
+    const qsizetype dataAt = entryAt + resources * resourceSize;
+    for (quint32 index = 0; index < resources; ++index) {
+        quint32 hash = 0, offset = 0, length = 0;
+        in >> hash >> offset >> length;
+        if (hash > name.hash) break;
+        entryAt += resourceSize;
+    }
+    return package.left(5) + LittleEndian(categories, resources + 1) + package.mid(headerSize, entryAt - headerSize) +
+           LittleEndian(name.hash, quint32(package.size() - dataAt), quint32(bytes.size())) + package.mid(entryAt) +
+           (dataType == 2 ? Gzip::Compress(bytes) : bytes);
+}

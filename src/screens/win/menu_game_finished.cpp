@@ -182,6 +182,7 @@ void MenuGameFinished::OnWinAnimationComplete() {
     if (_isLeaving) return;
     UpdateHappyHours();
     ShowTutorialMessageIfNeeded();
+    _rewards.OnPictureInPlace();
 }
 
 void MenuGameFinished::CompleteReveal() {
@@ -191,8 +192,9 @@ void MenuGameFinished::CompleteReveal() {
 }
 
 // The buttons work while they slide in. A player that quick still gets the end of the reveal first, and goes on once
-// what it opened over the screen is closed.
+// what it opened over the screen is closed; the offers that come after the reveal wait for a later win.
 void MenuGameFinished::Leave(std::function<void()> leave) {
+    _rewards.OnLeaving();
     CompleteReveal();
     if (MenuController::Instance().CurrentScreen() == this)
         leave();

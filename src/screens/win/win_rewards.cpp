@@ -30,7 +30,7 @@ void WinRewards::OnActivate() {
 }
 
 void WinRewards::OnHide() {
-    _isLeaving = true;
+    OnLeaving();
     _rewardedContinue->CancelTimer();
 }
 
@@ -61,6 +61,10 @@ void WinRewards::Present() {
     // The player must not leave before the gift is opened; closing its popup gives the input back.
     _isGiftComing = _present->ActivateIfReady() && _achievedPresentReward > 0;
     if (_isGiftComing) _screen.SetInputEnabled(false);
+}
+
+void WinRewards::OnPictureInPlace() {
+    if (!_hasGiftBar) TryShowRewardForPassedLevels();
 }
 
 void WinRewards::OnReturnToScreen() {

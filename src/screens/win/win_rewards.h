@@ -30,6 +30,8 @@ public:
     void SetupPresent();
     // Plays the gift bar, and after it the coins, the gift popup and the starter pack's offer.
     void Present();
+    // Without a gift bar the starter pack's offer follows the picture into its place.
+    void OnPictureInPlace();
     // Offers to do what the button with this caption does, for a bonus.
     void SetupRewardedButton(const QString& continueCaption);
     bool ShowsGiftBarAndBonus() const { return _hasGiftBar && _rewardedContinue->isVisible(); }
@@ -38,6 +40,8 @@ public:
     // Closing a popup gives the screen its input back, which must wait while the gift is still to come.
     void OnReturnToScreen();
     void OnBlock() { _rewardedContinue->CancelTimer(); }
+    // The player goes on: what has not been offered yet waits for a later win.
+    void OnLeaving() { _isLeaving = true; }
     void OnHide();
 
 private:
