@@ -159,6 +159,24 @@ TEST_F(Items, ConfettiFliesUpFallsAndLeavesNothingBehind) {
     EXPECT_TRUE(changedRows(player.Screenshot()).empty());
 }
 
+// Out of its window a burst loses its nodes, and it is handed none when it comes back, in the middle of its flight.
+TEST_F(Items, ConfettiTakenOutOfItsWindowInMidFlightShowsAgainWhenBack) {
+    auto* burst = Show<Confetti>("Confetti { width: 540; height: 1080 }");
+    const QImage before = player.Screenshot();
+    burst->play();
+    player.Wait(0.5);
+    ASSERT_NE(player.Screenshot(), before);
+    QQuickItem* stage = burst->parentItem();
+    burst->setParentItem(nullptr);
+    EXPECT_EQ(player.Screenshot(), before);
+    player.Wait(0.2);
+    burst->setParentItem(stage);
+    EXPECT_NE(player.Screenshot(), before);
+    player.Wait(3);
+    EXPECT_FALSE(burst->IsPlaying());
+    EXPECT_EQ(player.Screenshot(), before);
+}
+
 TEST(Window, DrawsNothingWhileStill) {
     const Profile profile;
     Engine engine({.now = DateTime(2026, 12, 26)});

@@ -93,9 +93,11 @@ QSGNode* Confetti::NodeOf(const Piece& piece, double pixelScale) const {
     return turn;
 }
 
+// Qt hands over no node once it has dropped the item's, as when the item leaves its window or the scene graph is built
+// again, which may be in the middle of a burst: the pieces' nodes are then made anew.
 QSGNode* Confetti::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     std::unique_ptr<QSGNode> cloud(old ? old : new QSGNode);
-    if (std::exchange(_newBurst, false)) {
+    if (std::exchange(_newBurst, false) || cloud->childCount() != static_cast<int>(_pieces.size())) {
         while (QSGNode* piece = cloud->firstChild()) delete piece;
         const Canvas* canvas = Canvas::Of(this);
         const double pixelScale = (canvas ? canvas->scale() : 1) * window()->effectiveDevicePixelRatio();
