@@ -59,6 +59,28 @@ TEST(ButtonsSet, AReusedButtonForgetsItsLastRound) {
     EXPECT_EQ(set->Count(), 1);
 }
 
+// Both lines make room for the side button, more while it shows; a button without one keeps its template's room.
+TEST(MenuButton, NarrowsItsLinesForItsSideButton) {
+    TestUi ui;
+    const MenuScreen* page = ui.Show(R"(
+        PrimaryButton { objectName: "sided"; key: "popup_continue"; subKey: "tab_main" }
+        PrimaryButton { objectName: "plain"; y: 400; subButton: null; labelInset: 40; key: "popup_ok" })");
+    auto* sided = page->findChild<MenuButton*>("sided");
+    auto* plain = page->findChild<MenuButton*>("plain");
+    const auto narrowing = [](const MenuButton* button) {
+        return std::pair(button->width() - button->Caption->width(), button->width() - button->Subtext->width());
+    };
+    EXPECT_EQ(narrowing(sided), std::pair(150.0, 150.0));
+    sided->SetupButton("icons/close", [] {});
+    EXPECT_EQ(narrowing(sided), std::pair(250.0, 250.0));
+    sided->SetupButton({}, nullptr);
+    EXPECT_EQ(narrowing(sided), std::pair(150.0, 150.0));
+
+    plain->SetupButton("icons/close", [] {});
+    plain->SetCaption("popup_ok");
+    EXPECT_EQ(plain->width() - plain->Caption->width(), 40);
+}
+
 TEST(MenuButtonToggle, FollowsItsSettingAndWritesOnlyChanges) {
     TestUi ui;
     auto* toggle = ui.Show<MenuButtonToggle>("OptionRow { key: 'app_name'; showsSwitch: true }");
