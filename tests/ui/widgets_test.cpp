@@ -208,6 +208,28 @@ TEST(Decorations, MoveByThemselves) {
     EXPECT_EQ(hand->opacity(), 0);
 }
 
+// The hand leaves with the first finger, though another stays down; a finger that joins it changes nothing.
+TEST(HandCursor, GoesWithTheFirstFinger) {
+    TestUi ui;
+    const auto* hand = ui.Show<HandCursor>("HandCursor { SvgImage { source: 'icons/hand' } }");
+    ui.Down(1, {270, 540});
+    ui.Down(2, {100, 100});
+    ui.Wait(0.5);
+    ui.Up(2);
+    ui.Wait(0.5);
+    EXPECT_EQ(std::pair(hand->x(), hand->opacity()), std::pair(562.5, 1.0));
+
+    ui.Down(2, {100, 100});
+    ui.Up(1);
+    ui.Wait(0.15);
+    EXPECT_EQ(hand->opacity(), 1);
+    ui.Wait(0.3);
+    EXPECT_EQ(hand->opacity(), 0);
+    ui.Move(2, {135, 100});
+    EXPECT_EQ(std::pair(hand->x(), hand->opacity()), std::pair(281.25, 0.0));
+    ui.Up(2);
+}
+
 TEST(ButtonMultiGraphic, TintsWhilePressedUnlessACatcherCoversIt) {
     TestUi ui;
     const auto* body = ui.Show<ButtonMultiGraphic>(R"(
