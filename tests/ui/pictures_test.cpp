@@ -147,6 +147,27 @@ TEST(PictureFrame, NamesItsPictureAndGivesWayToAGifWhileThatPlays) {
     EXPECT_EQ(ui.Screenshot().pixelColor(270, 520), Qt::green);
 }
 
+// The box round the name grows with it, up to a size; a name too long for that shrinks to fit.
+TEST(PictureFrame, FitsTheBoxRoundTheNameToIt) {
+    TestUi ui;
+    auto* frame = ui.Show<PictureFrame>("FramedPicture {}");
+    const auto* label = frame->property("description").value<LocalizedRichText*>();
+    const QQuickItem* box = label->parentItem();
+    QImage green(5, 5, QImage::Format_RGB32);
+    green.fill(Qt::green);
+
+    frame->SetupPicture(green, true, "h_1f98a");
+    ASSERT_EQ(label->LineCount(), 1);
+    EXPECT_EQ(box->size(), QSizeF(label->implicitWidth() + 220, label->implicitHeight() + 125));
+    EXPECT_LT(box->width(), 400);
+    const double shortHeight = frame->height();
+
+    frame->SetupPicture(green, true, "tutor_welcome");
+    EXPECT_EQ(box->size(), QSizeF(680, 250));
+    EXPECT_FALSE(label->Overflows());
+    EXPECT_GT(frame->height(), shortHeight);
+}
+
 TEST(AsyncLoadingManager, SharesOneFetchAndFailsCleanly) {
     TestUi ui;
     HttpServer server;

@@ -59,6 +59,28 @@ TEST(ButtonsSet, AReusedButtonForgetsItsLastRound) {
     EXPECT_EQ(set->Count(), 1);
 }
 
+// Both lines make room for the side button, more while it shows; a button without one keeps its template's room.
+TEST(MenuButton, NarrowsItsLinesForItsSideButton) {
+    TestUi ui;
+    const MenuScreen* page = ui.Show(R"(
+        PrimaryButton { objectName: "sided"; key: "popup_continue"; subKey: "tab_main" }
+        PrimaryButton { objectName: "plain"; y: 400; subButton: null; labelInset: 40; key: "popup_ok" })");
+    auto* sided = page->findChild<MenuButton*>("sided");
+    auto* plain = page->findChild<MenuButton*>("plain");
+    const auto narrowing = [](const MenuButton* button) {
+        return std::pair(button->width() - button->Caption->width(), button->width() - button->Subtext->width());
+    };
+    EXPECT_EQ(narrowing(sided), std::pair(150.0, 150.0));
+    sided->SetupButton("icons/close", [] {});
+    EXPECT_EQ(narrowing(sided), std::pair(250.0, 250.0));
+    sided->SetupButton({}, nullptr);
+    EXPECT_EQ(narrowing(sided), std::pair(150.0, 150.0));
+
+    plain->SetupButton("icons/close", [] {});
+    plain->SetCaption("popup_ok");
+    EXPECT_EQ(plain->width() - plain->Caption->width(), 40);
+}
+
 TEST(MenuButtonToggle, FollowsItsSettingAndWritesOnlyChanges) {
     TestUi ui;
     auto* toggle = ui.Show<MenuButtonToggle>("OptionRow { key: 'app_name'; showsSwitch: true }");
@@ -184,6 +206,28 @@ TEST(Decorations, MoveByThemselves) {
     ui.Wait(1);
     EXPECT_NEAR(page->findChild<ObjectPulsation*>()->scale(), 0.9, 0.02);
     EXPECT_EQ(hand->opacity(), 0);
+}
+
+// The hand leaves with the first finger, though another stays down; a finger that joins it changes nothing.
+TEST(HandCursor, GoesWithTheFirstFinger) {
+    TestUi ui;
+    const auto* hand = ui.Show<HandCursor>("HandCursor { SvgImage { source: 'icons/hand' } }");
+    ui.Down(1, {270, 540});
+    ui.Down(2, {100, 100});
+    ui.Wait(0.5);
+    ui.Up(2);
+    ui.Wait(0.5);
+    EXPECT_EQ(std::pair(hand->x(), hand->opacity()), std::pair(562.5, 1.0));
+
+    ui.Down(2, {100, 100});
+    ui.Up(1);
+    ui.Wait(0.15);
+    EXPECT_EQ(hand->opacity(), 1);
+    ui.Wait(0.3);
+    EXPECT_EQ(hand->opacity(), 0);
+    ui.Move(2, {135, 100});
+    EXPECT_EQ(std::pair(hand->x(), hand->opacity()), std::pair(281.25, 0.0));
+    ui.Up(2);
 }
 
 TEST(ButtonMultiGraphic, TintsWhilePressedUnlessACatcherCoversIt) {

@@ -19,6 +19,8 @@ AdsButton {
         objectName: "rewarded"
         width: parent.width
         height: parent.height
+        // The disc, not a side button, takes room here.
+        subButton: null
         labelInset: ads.countsDown ? 1.7 * height : 0.5 * height
         onClicked: ads.TryShowAd()
     }

@@ -7,4 +7,7 @@ import Pelmora.Ui
 PrimaryButton {
     objectName: "buy"
     key: "bank_price_free"
+    // A price has no side button, and a short tag needs all its width but the round ends.
+    subButton: null
+    labelInset: 0.6 * height
 }

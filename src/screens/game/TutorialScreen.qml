@@ -21,6 +21,8 @@ MenuGame {
         controls: TextButton {
             objectName: "skip"
             width: 280
+            // Too small for a side button.
+            subButton: null
             labelInset: Theme.gapSmall
             key: "tutor_skip"
             visible: game.canSkip

@@ -10,7 +10,6 @@ MenuButton {
     property alias text: captionLabel.text
     property alias subKey: subtextLabel.key
     property alias pixelSize: captionLabel.pixelSize
-    property int labelInset: subIcon ? 250 : Math.min(150, height * 0.6)
     readonly property bool hasSubtext: subtextLabel.text !== ""
 
     caption: captionLabel

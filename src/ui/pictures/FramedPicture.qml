@@ -16,7 +16,7 @@ PictureFrame {
         id: mount
         anchors.centerIn: parent
         width: parent.width
-        height: label.text ? width + 120 : width
+        height: label.text ? nameBox.y + nameBox.height : width
         scale: Math.min(1, parent.height / height)
         radius: Theme.radiusLarge
 
@@ -43,12 +43,20 @@ PictureFrame {
                 anchors.fill: parent
             }
         }
-        HeadingLabel {
-            id: label
+        // PictureFrame fits it to the name, with this much room round it.
+        Item {
+            id: nameBox
             anchors.top: window.bottom
-            anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: window.width
+            height: 160
+
+            HeadingLabel {
+                id: label
+                anchors.centerIn: parent
+                width: parent.width - 220
+                height: parent.height - 125
+            }
         }
     }
 }

@@ -3,6 +3,14 @@
 #include "engine/tween/tweens.h"
 #include "localization/localization_manager.h"
 
+namespace {
+
+// The room round the name in its box, and the largest box.
+constexpr QSizeF LabelPadding{220, 125};
+constexpr QSizeF LargestLabelBox{680, 250};
+
+} // namespace
+
 void PictureFrame::SetupPicture(const QImage& sprite, bool isDynamic, const QString& name, const QString& frameSprite) {
     // A puzzle's cells stay square; a drawing is scaled smoothly.
     _picture->setSmooth(sprite.width() > 64);
@@ -15,6 +23,11 @@ void PictureFrame::SetupPicture(const QImage& sprite, bool isDynamic, const QStr
 void PictureFrame::SetupPictureLabel(const QString& name) {
     if (name.isEmpty()) return;
     _description->SetText(LocalizationManager::GetTranslationForContent(name.mid(name.indexOf('.') + 1).trimmed()));
+    LocalizationManager::UpdateFontIfNeeded(_description);
+    // The box fits the name, the width first: a narrower box may wrap the name onto more lines.
+    QQuickItem* box = _description->parentItem();
+    box->setWidth(std::min(_description->implicitWidth() + LabelPadding.width(), LargestLabelBox.width()));
+    box->setHeight(std::min(_description->implicitHeight() + LabelPadding.height(), LargestLabelBox.height()));
 }
 
 void PictureFrame::AddAnimation(const QByteArray& gifAsset) {

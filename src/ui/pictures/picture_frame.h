@@ -18,7 +18,7 @@ public:
 
     // `frameSprite` names a drawing to lay over the picture, or is empty.
     void SetupPicture(const QImage& sprite, bool isDynamic, const QString& name, const QString& frameSprite = {});
-    // Shows the translation of a picture's name, less any "12." before it.
+    // Shows the translation of a picture's name, less any "12." before it, and fits the label's box (its parent) to it.
     void SetupPictureLabel(const QString& name);
     // The GIF takes the picture's place while it plays.
     void AddAnimation(const QByteArray& gifAsset);

@@ -33,18 +33,31 @@ void AutoMovement::PlaceAround() {
 
 HandCursor::HandCursor(QQuickItem* parent) : QQuickItem(parent) {
     setOpacity(0);
-    const auto follow = [this](const Touch&) {
-        if (parentItem()) setPosition(parentItem()->mapFromScene(Input::Instance().Touches().front().position));
-    };
-    const auto fade = [this](double opacity, double delay) {
-        Tweens::Kill(this);
-        Tweens::Fade(this, opacity, 0.2).SetDelay(delay);
-    };
     Input& input = Input::Instance();
-    input.TouchBegan.Connect(this, follow);
-    input.TouchMoved.Connect(this, follow);
-    input.TouchBegan.Connect(this, [fade](const Touch&) { fade(1, 0); });
-    input.TouchEnded.Connect(this, [fade](const Touch&) {
-        if (Input::Instance().Touches().empty()) fade(0, 0.2);
+    if (!input.Touches().empty()) _firstFinger = input.Touches().front().id;
+    input.TouchBegan.Connect(this, [this](const Touch& touch) {
+        if (Input::Instance().Touches().front().id != touch.id) return;
+        _firstFinger = touch.id;
+        Follow(touch);
+        FadeTo(1, 0);
     });
+    input.TouchMoved.Connect(this, [this](const Touch& touch) {
+        if (touch.id == Input::Instance().Touches().front().id) Follow(touch);
+    });
+    // The hand goes with the first finger, even while another stays down; that one takes its place, unseen.
+    input.TouchEnded.Connect(this, [this](const Touch& touch) {
+        if (touch.id != _firstFinger) return;
+        const std::vector<Touch>& left = Input::Instance().Touches();
+        _firstFinger = left.empty() ? -1 : left.front().id;
+        FadeTo(0, 0.2);
+    });
+}
+
+void HandCursor::Follow(const Touch& touch) {
+    if (parentItem()) setPosition(parentItem()->mapFromScene(touch.position));
+}
+
+void HandCursor::FadeTo(double opacity, double delay) {
+    Tweens::Kill(this);
+    Tweens::Fade(this, opacity, 0.2).SetDelay(delay);
 }

@@ -54,11 +54,20 @@ private:
     double _rotationSpeed = 0;
 };
 
-// A hand that follows the finger, for recordings. Its corner is the finger's tip.
+struct Touch;
+
+// A hand that follows the first finger, for recordings. Its corner is the finger's tip.
 class HandCursor : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     explicit HandCursor(QQuickItem* parent = nullptr);
+
+private:
+    void Follow(const Touch& touch);
+    void FadeTo(double opacity, double delay);
+
+    // The finger that is first among those down, or -1.
+    int _firstFinger = -1;
 };

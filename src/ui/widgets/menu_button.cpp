@@ -7,6 +7,10 @@
 
 namespace {
 
+// Room beside the lines for the side button while it shows, and while it is hidden.
+constexpr double ActiveSideInset = 250;
+constexpr double InactiveSideInset = 150;
+
 void Fill(LocalizedRichText* label, const QString& key, const QString& text) {
     if (key.isEmpty())
         Labels::SetLiteral(label, text);
@@ -40,6 +44,7 @@ MenuButton* MenuButton::SetCaption(const QString& captionLoc, const QString& sub
                                    const QString& subtext) {
     Fill(Caption, captionLoc, caption);
     Fill(Subtext, subtextLoc, subtext);
+    RefreshState();
     return this;
 }
 
@@ -58,10 +63,23 @@ void MenuButton::SetIcon(const QString& iconName, bool left, bool tint) {
 
 MenuButton* MenuButton::SetupButton(const QString& icon, std::function<void()> onClick) {
     if (!SubButton) return this;
+    const bool shownBefore = !_subIcon.isEmpty();
     _subIcon = icon;
     emit lookChanged();
     SubButton->Clicked.DisconnectAll();
     SubButton->SetInteractable(onClick != nullptr);
     if (onClick) SubButton->Clicked.Connect(this, std::move(onClick));
+    if (shownBefore != !icon.isEmpty()) RefreshState();
     return this;
+}
+
+void MenuButton::RefreshState() {
+    if (!SubButton) return;
+    const double inset = _subIcon.isEmpty() ? InactiveSideInset : ActiveSideInset;
+    if (std::exchange(_labelInset, inset) != inset) emit labelInsetChanged();
+}
+
+void MenuButton::componentComplete() {
+    Tappable::componentComplete();
+    RefreshState();
 }

@@ -18,6 +18,9 @@ class MenuButton : public Tappable {
     Q_PROPERTY(QString subIcon MEMBER _subIcon NOTIFY lookChanged)
     Q_PROPERTY(QColor contentColor MEMBER _contentColor NOTIFY lookChanged)
     Q_PROPERTY(QColor bodyColor MEMBER _bodyColor NOTIFY lookChanged)
+    // How much narrower than the button its lines are. A button with a side button keeps it itself; one without keeps
+    // what its template gives.
+    Q_PROPERTY(double labelInset MEMBER _labelInset NOTIFY labelInsetChanged)
 
 public:
     explicit MenuButton(QQuickItem* parent = nullptr);
@@ -34,13 +37,20 @@ public:
     void SetIcon(const QString& iconName, bool left, bool tint);
     // Shows the side button with a drawing such as "icons/close", or hides it when `icon` is empty.
     MenuButton* SetupButton(const QString& icon, std::function<void()> onClick);
+    // Makes room for the side button: more while it shows than while it is hidden.
+    void RefreshState();
 
 signals:
     void partsChanged();
     void lookChanged();
+    void labelInsetChanged();
+
+protected:
+    void componentComplete() override;
 
 private:
     QString _subIcon;
+    double _labelInset = 0;
     QColor _contentColor;
     QColor _bodyColor;
 };

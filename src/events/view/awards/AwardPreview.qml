@@ -31,5 +31,6 @@ PictureFrame {
         AnimatedGifImage { id: gif; anchors.fill: parent; smooth: true; envelop: true; visible: false }
     }
     SvgImage { id: border; anchors.fill: parent }
-    Label { id: label }
+    // An award goes without a name; PictureFrame would fit this box to one.
+    Item { Label { id: label } }
 }
