@@ -141,7 +141,8 @@ TEST(StartUp, TheCurrentEventsTextsFromThePackageAreThereForTheStartScreen) {
     }
     ReturningPlayer game;
     const auto title = [&] {
-        const SeenItem* seen = game.Look().Find("liveops_title_winter");
+        const Sight sight = game.Look();
+        const SeenItem* seen = sight.Find("liveops_title_winter");
         return seen ? seen->text : "none";
     };
     EXPECT_EQ(game.Look().Top(), "Main Menu");
