@@ -11,6 +11,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
 endif()
 
+# Debian's hardening, as dpkg-buildflags gives it by default, for the build that is shipped. Fortified functions need
+# the optimiser, and the fuzzers' sanitisers stand in for them.
+if(CMAKE_BUILD_TYPE STREQUAL Release AND NOT PELMORA_FUZZ)
+    add_compile_definitions(_FORTIFY_SOURCE=2)
+    add_compile_options(-fstack-protector-strong)
+    add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
+
 # The build folder is laid out like an installation.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(PELMORA_SHARE_DIR ${PROJECT_BINARY_DIR}/share/pelmora)

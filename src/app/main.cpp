@@ -12,6 +12,7 @@
 #include "host/program/opengl_probe.h"
 #include "host/program/quit_signals.h"
 #include "host/program/scene_graph_choice.h"
+#include "host/program/scene_graph_fallback.h"
 #include "host/services/fatal_signals.h"
 #include "log/d.h"
 
@@ -22,11 +23,14 @@ int Play(const CommandLine& commandLine) {
     const FatalSignals fatalSignals;
     const QuitSignals quitSignals([] { QGuiApplication::exit(); });
     OpenGLProbe probe(Paths::State("opengl.json"));
-    const SceneGraphChoice graph = SceneGraphChoice::Decide(
-        QProcessEnvironment::systemEnvironment(),
-        {.softwareOnly = OpenGLProbe::WhySoftwareOnly, .renderer = [&probe] { return probe.Renderer(); }});
+    const SceneGraphChoice graph = commandLine.drawInSoftware
+                                       ? SceneGraphChoice::AfterAFailure()
+                                       : SceneGraphChoice::Decide(QProcessEnvironment::systemEnvironment(),
+                                                                  {.softwareOnly = OpenGLProbe::WhySoftwareOnly,
+                                                                   .renderer = [&probe] { return probe.Renderer(); }});
     D::Log(D::Tag::Visual, graph.Describe());
     graph.Apply();
+    SceneGraphFallback::SoftwareInPlaceOfAMissingVulkan();
     const QSize room = QGuiApplication::primaryScreen()->availableSize();
     App app({.engine = {.now = RealTimeDriver::SystemTime(),
                         .seed = std::random_device()(),
@@ -34,7 +38,9 @@ int Play(const CommandLine& commandLine) {
                         .useSoundDevice = true},
              .tablet = commandLine.tablet});
     DesktopWindow::Adopt(GameWindow::Instance(), commandLine.tablet);
-    probe.RefreshAfterFirstFrame(GameWindow::Instance());
+    probe.ConfirmWithFirstFrame(GameWindow::Instance());
+    // Once is enough: the software scene graph needs nothing that could be missing.
+    if (!commandLine.drawInSoftware) SceneGraphFallback::Watch(GameWindow::Instance());
     app.StartBehindSplash();
     RealTimeDriver driver;
     return QGuiApplication::exec();
@@ -43,7 +49,9 @@ int Play(const CommandLine& commandLine) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto commandLine = CommandLine::Parse(QStringList(argv, argv + argc), PELMORA_VERSION);
+    // Qt takes its own options out of argv.
+    const QStringList arguments(argv, argv + argc);
+    const auto commandLine = CommandLine::Parse(arguments, PELMORA_VERSION);
     if (commandLine.exitCode) {
         std::fprintf(*commandLine.exitCode == 0 ? stdout : stderr, "%s\n", qUtf8Printable(commandLine.message));
         return *commandLine.exitCode;
@@ -57,7 +65,11 @@ int main(int argc, char** argv) {
     const auto application = ConnectToDisplay(argc, argv);
     if (commandLine.probeOpenGL) return OpenGLProbe::Answer();
     try {
-        return Play(commandLine);
+        const int code = Play(commandLine);
+        if (code != SceneGraphFallback::ExitToStartAgain) return code;
+        const QString why = SceneGraphFallback::StartAgainInSoftware(arguments);
+        std::fprintf(stderr, "Pelmora could not start again to draw in software: %s.\n", qUtf8Printable(why));
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return EXIT_FAILURE;

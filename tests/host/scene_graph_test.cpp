@@ -112,18 +112,83 @@ TEST(SceneGraphChoice, OpenGLIsAskedOnceForADisplayAndTheAnswerCheckedAgainAfter
     EXPECT_TRUE(Says(log, "Loading backend software"));
     const Json remembered = StateFile::Read(memory).value_or(Json());
     ASSERT_THAT(JsonMember<QString>(remembered, "renderer").toStdString(), testing::HasSubstr("llvmpipe"));
+    EXPECT_TRUE(JsonMember<bool>(remembered, "drawn"));
 
     Json stale = remembered;
     stale["renderer"] = "Some Graphics Card";
     StateFile::Write(memory, stale);
     game.Start("pelmora", {"--verbose"});
     ASSERT_TRUE(game.Logs("AdsManagerOnInitialized"));
+    // The new answer is not the one that this start drew with, so it is not yet trusted.
+    Json untried = remembered;
+    untried["drawn"] = false;
     const QDeadlineTimer deadline(30'000);
     // Reading the log meanwhile keeps the game from waiting to write it.
-    while (StateFile::Read(memory).value_or(Json()) != remembered && !deadline.hasExpired()) game.waitForReadyRead(20);
+    while (StateFile::Read(memory).value_or(Json()) != untried && !deadline.hasExpired()) game.waitForReadyRead(20);
     const std::string laterLog = LogUntilRunning(game);
     EXPECT_TRUE(Says(laterLog, "Qt's default, as OpenGL draws on the graphics card (Some Graphics Card)"));
-    EXPECT_EQ(StateFile::Read(memory).value_or(Json()), remembered);
+    EXPECT_EQ(StateFile::Read(memory).value_or(Json()), untried);
+}
+
+std::string LogOfTheShownGame(Program& game, const VirtualDesktop& desktop, const QByteArray& choice) {
+    EXPECT_TRUE(game.Logs("AdsManagerOnInitialized", choice)) << "the log lacks \"" << choice.toStdString() << '"';
+    EXPECT_TRUE(desktop.ShowsTheGame());
+    game.terminate();
+    EXPECT_EQ(game.Finish(), 0);
+    return game.readAllStandardError().toStdString();
+}
+
+// With LIBGL_ALWAYS_INDIRECT, OpenGL can make no context on a virtual display, as where a card's driver has gone since
+// it was remembered. The game opens all the same, and the start after it does not take that card again.
+TEST(SceneGraphChoice, ASceneGraphThatCannotStartGivesWayToTheSoftwareOne) {
+    const Profile profile;
+    const VirtualDesktop desktop;
+    QProcessEnvironment environment = WithoutAChosenGraph(desktop);
+    environment.insert("LIBGL_ALWAYS_INDIRECT", "1");
+    const QString memory = Paths::State("opengl.json");
+    const Json card = {{"display", "xcb " + desktop.environment.value("DISPLAY")}, {"renderer", "Some Graphics Card"}};
+    constexpr char Failed[] = "The scene graph could not start (";
+    constexpr char InSoftware[] = "software one, as the scene graph chosen first could not start";
+    constexpr char NoContext[] = "software one, as no OpenGL context can be made";
+    Program game;
+    game.setProcessEnvironment(environment);
+
+    Json drawnWith = card;
+    drawnWith["drawn"] = true;
+    StateFile::Write(memory, drawnWith);
+    game.Start("pelmora", {"--verbose"});
+    const std::string log = LogOfTheShownGame(game, desktop, InSoftware);
+    EXPECT_TRUE(Says(log, "Qt's default, as OpenGL draws on the graphics card (Some Graphics Card)"));
+    EXPECT_TRUE(Says(log, Failed));
+    EXPECT_TRUE(Says(log, "Loading backend software"));
+    Json untried = card;
+    untried["drawn"] = false;
+    EXPECT_EQ(StateFile::Read(memory).value_or(Json()), untried);
+
+    // A start that did not draw leaves an answer that is asked again; so does a file that a start of old wrote.
+    for (const Json& left : {untried, card}) {
+        StateFile::Write(memory, left);
+        game.Start("pelmora", {"--verbose"});
+        EXPECT_FALSE(Says(LogOfTheShownGame(game, desktop, NoContext), Failed));
+        EXPECT_EQ(StateFile::Read(memory).value_or(Json()),
+                  Json({{"display", card["display"]}, {"renderer", nullptr}, {"drawn", true}}));
+    }
+
+    // A backend that the environment forces, where this machine lacks it, fails at every start. Qt would crash on a
+    // Vulkan without a driver, so that is tried before the window is made.
+    for (const auto& [backend, says] :
+         {std::pair{"opengl", InSoftware}, {"vulkan", "no Vulkan instance can be made"}}) {
+        QProcessEnvironment forced = environment;
+        forced.insert("QSG_RHI_BACKEND", backend);
+        for (const char* drivers : {"VK_DRIVER_FILES", "VK_ICD_FILENAMES"}) forced.insert(drivers, "/none.json");
+        game.setProcessEnvironment(forced);
+        game.Start("pelmora", {"--verbose"});
+        const std::string log = LogOfTheShownGame(game, desktop, says);
+        EXPECT_TRUE(Says(log, "as the environment sets it: QSG_RHI_BACKEND is set to '" + std::string(backend)));
+        EXPECT_TRUE(Says(log, Failed));
+        EXPECT_TRUE(Says(log, "Loading backend software"));
+    }
+    EXPECT_TRUE(QDir(Paths::State("crashes")).isEmpty());
 }
 
 } // namespace

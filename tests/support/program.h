@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <gmock/gmock.h>
 
@@ -13,11 +14,18 @@ struct Program : QProcess {
     int Finish() {
         return (state() == NotRunning || waitForFinished(60'000)) && exitStatus() == NormalExit ? exitCode() : -1;
     }
-    // Reads the log until it has said this.
-    bool Logs(const QByteArray& text) {
+    // Reads the log until it has said this, and if given, said it after `earlier`. A game that goes on logging
+    // other things is given a minute.
+    bool Logs(const QByteArray& text, const QByteArray& earlier = {}) {
         setReadChannel(StandardError);
-        while (!peek(bytesAvailable()).contains(text)) {
-            if (!waitForReadyRead(60'000)) return false;
+        const auto said = [&] {
+            const QByteArray log = peek(bytesAvailable());
+            const qsizetype from = log.indexOf(earlier);
+            return from >= 0 && log.indexOf(text, from) >= 0;
+        };
+        const QDeadlineTimer deadline(60'000);
+        while (!said()) {
+            if (deadline.hasExpired() || !waitForReadyRead(static_cast<int>(deadline.remainingTime()))) return false;
         }
         return true;
     }

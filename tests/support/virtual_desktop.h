@@ -30,6 +30,17 @@ public:
         if (!mouse.waitForFinished() || mouse.exitCode() != 0) throw std::runtime_error("xdotool could not click.");
     }
 
+    // Waits a while for the game's window to be shown.
+    bool ShowsTheGame() const {
+        QProcess search;
+        search.setProcessEnvironment(environment);
+        search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Pelmora"});
+        if (search.waitForFinished(30'000)) return search.exitCode() == 0;
+        search.kill();
+        search.waitForFinished();
+        return false;
+    }
+
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
 private:

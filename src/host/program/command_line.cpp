@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "host/program/opengl_probe.h"
+#include "host/program/scene_graph_fallback.h"
 
 namespace {
 
@@ -29,11 +30,13 @@ CommandLine CommandLine::Parse(const QStringList& arguments, const QString& vers
     const QList options{tablet, verbose, showVersion, help};
 
     QCommandLineOption probeOpenGL(OpenGLProbe::Option);
-    probeOpenGL.setFlags(QCommandLineOption::HiddenFromHelp);
-
+    QCommandLineOption drawInSoftware(SceneGraphFallback::Option);
     QCommandLineParser parser;
     parser.addOptions(options);
-    parser.addOption(probeOpenGL);
+    for (QCommandLineOption* hidden : {&probeOpenGL, &drawInSoftware}) {
+        hidden->setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(*hidden);
+    }
     const QString advice = " Try 'pelmora --help'.";
     if (!parser.parse(arguments)) return Exit(UsageError, "pelmora: " + parser.errorText() + advice);
     if (parser.isSet(help)) return Exit(0, HelpText(options));
@@ -45,5 +48,6 @@ CommandLine CommandLine::Parse(const QStringList& arguments, const QString& vers
     result.tablet = parser.isSet(tablet);
     result.verbose = parser.isSet(verbose);
     result.probeOpenGL = parser.isSet(probeOpenGL);
+    result.drawInSoftware = parser.isSet(drawInSoftware);
     return result;
 }

@@ -10,6 +10,8 @@ struct CommandLine {
     bool verbose = false;
     // The program is its own child, asked only which renderer OpenGL has.
     bool probeOpenGL = false;
+    // The program is started again, as the scene graph chosen first could not start.
+    bool drawInSoftware = false;
     // Set when there is nothing to run: the program prints `message` and ends with this code.
     std::optional<int> exitCode;
     QString message;

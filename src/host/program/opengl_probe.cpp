@@ -35,24 +35,34 @@ OpenGLProbe::~OpenGLProbe() {
 std::optional<QString> OpenGLProbe::Renderer() {
     const std::optional<Json> stored = StateFile::Read(_memory);
     const Json remembered = stored.value_or(Json());
-    if (JsonMember<QString>(remembered, "display") == _display) {
+    if (JsonMember<QString>(remembered, "display") == _display && JsonMember<bool>(remembered, "drawn")) {
         _wasRemembered = true;
-        if (const auto renderer = JsonMember<QString>(remembered, "renderer"); !renderer.isEmpty()) return renderer;
-        return std::nullopt;
+        const auto renderer = JsonMember<QString>(remembered, "renderer");
+        _answer = renderer.isEmpty() ? std::nullopt : std::optional(renderer);
+    } else {
+        Start();
+        _child.waitForFinished(AnswerMilliseconds);
+        _answer = Read();
     }
-    Start();
-    _child.waitForFinished(AnswerMilliseconds);
-    const std::optional<QString> renderer = Read();
     // A file that is there but could not be read is left as it is.
-    if (stored) Remember(renderer);
-    return renderer;
+    if (stored) Remember(*_answer, false);
+    return *_answer;
 }
 
-void OpenGLProbe::RefreshAfterFirstFrame(QQuickWindow& window) {
-    if (!_wasRemembered) return;
+void OpenGLProbe::ConfirmWithFirstFrame(QQuickWindow& window) {
+    if (!_answer) return;
     QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [this] { Start(); }, Qt::SingleShotConnection);
-    QObject::connect(&_child, &QProcess::finished, &window, [this] { Remember(Read()); });
+        &window, &QQuickWindow::frameSwapped, &window,
+        [this] {
+            Remember(*_answer, true);
+            if (_wasRemembered) Start();
+        },
+        Qt::SingleShotConnection);
+    // A new answer is as yet untried, unless it is the one that this start has drawn with.
+    QObject::connect(&_child, &QProcess::finished, &window, [this] {
+        const std::optional<QString> renderer = Read();
+        Remember(renderer, renderer == *_answer);
+    });
 }
 
 // On X, OpenGL reaches a graphics card only through the server's direct rendering or a vendor's extension of its own.
@@ -94,6 +104,7 @@ std::optional<QString> OpenGLProbe::Read() {
     return renderer;
 }
 
-void OpenGLProbe::Remember(const std::optional<QString>& renderer) const {
-    StateFile::Write(_memory, {{"display", _display}, {"renderer", renderer ? Json(*renderer) : Json()}});
+void OpenGLProbe::Remember(const std::optional<QString>& renderer, bool drawn) const {
+    StateFile::Write(_memory,
+                     {{"display", _display}, {"renderer", renderer ? Json(*renderer) : Json()}, {"drawn", drawn}});
 }

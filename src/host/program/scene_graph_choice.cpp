@@ -26,6 +26,10 @@ SceneGraphChoice SceneGraphChoice::Decide(const QProcessEnvironment& environment
     return {.graph = Graph::Software, .reason = "OpenGL draws on the processor (" + *renderer + ")"};
 }
 
+SceneGraphChoice SceneGraphChoice::AfterAFailure() {
+    return {.graph = Graph::Software, .reason = "the scene graph chosen first could not start"};
+}
+
 QString SceneGraphChoice::Describe() const {
     switch (graph) {
         case Graph::AsTheUserSet:

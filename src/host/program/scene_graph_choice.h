@@ -21,6 +21,8 @@ struct SceneGraphChoice {
     };
     // What the user set in `environment` wins, and then the machine is not asked.
     static SceneGraphChoice Decide(const QProcessEnvironment& environment, const Machine& machine);
+    // The software one, whatever the environment sets, as the one chosen first could not start.
+    static SceneGraphChoice AfterAFailure();
 
     // For the log: the choice and why.
     QString Describe() const;
