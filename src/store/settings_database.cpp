@@ -152,8 +152,10 @@ void SettingsDatabase::Open() {
     // SQLite falls back to reading alone when the file cannot be opened for writing; every save would then fail.
     if (sqlite3_db_readonly(connection, "main") == 1) throw SqliteError(SQLITE_READONLY);
     sqlite3_busy_timeout(connection, 1000);
+    // A long text that changes its length is written anew, and zeroing each page it frees on the way would cost as
+    // much again; "fast" clears only what is written anyway.
     Execute(connection,
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = FAST;"
             "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
 }
 
