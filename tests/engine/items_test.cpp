@@ -3,6 +3,7 @@
 #include "engine/items/anchored_item.h"
 #include "engine/items/canvas.h"
 #include "engine/items/confetti.h"
+#include "engine/items/painted_item.h"
 #include "engine/items/pointer_area.h"
 #include "engine/items/rich_text.h"
 #include "engine/items/rounded_rect.h"
@@ -175,6 +176,31 @@ TEST_F(Items, ConfettiTakenOutOfItsWindowInMidFlightShowsAgainWhenBack) {
     player.Wait(3);
     EXPECT_FALSE(burst->IsPlaying());
     EXPECT_EQ(player.Screenshot(), before);
+}
+
+// Counts how often it is drawn.
+class PaintCounter : public PaintedItem {
+public:
+    using PaintedItem::PaintedItem;
+    int paints = 0;
+
+protected:
+    void Paint(QPainter&) override { ++paints; }
+};
+
+TEST_F(Items, APictureOutOfSightIsDrawnAtANewScaleOnlyOnceItShows) {
+    auto* holder = Show("Item { width: 200; height: 200 }");
+    auto* picture = new PaintCounter(holder);
+    picture->setSize({100, 100});
+    player.Frame();
+    ASSERT_EQ(picture->paints, 1);
+    holder->setOpacity(0);
+    holder->setScale(0.5);
+    for (int frame = 0; frame < 5; ++frame) player.Frame();
+    EXPECT_EQ(picture->paints, 1);
+    holder->setOpacity(0.5);
+    for (int frame = 0; frame < 5; ++frame) player.Frame();
+    EXPECT_EQ(picture->paints, 2);
 }
 
 TEST(Window, DrawsNothingWhileStill) {

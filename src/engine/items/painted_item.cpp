@@ -29,6 +29,13 @@ bool HasNoClearPixel(const QImage& image) {
     return true;
 }
 
+// Wholly transparent, by itself or through an item that holds it.
+bool IsClear(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (item->opacity() <= 0) return true;
+    return false;
+}
+
 } // namespace
 
 PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -73,7 +80,8 @@ void PaintedItem::FollowScreenScale() {
     if (fits) return;
     if (!_scaleRests) {
         window()->update(); // Only another frame can tell whether this scale is the last.
-    } else if (!IsSameScale(ChooseImageScale(PaintedRect()), _imageScale)) {
+    } else if (!IsSameScale(ChooseImageScale(PaintedRect()), _imageScale) && !IsClear(this)) {
+        // What cannot be seen waits: it may well show at the scale that its picture has.
         Repaint();
     }
 }

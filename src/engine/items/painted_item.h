@@ -5,7 +5,7 @@
 
 // An item drawn with QPainter into an image of exactly the pixels that it covers on the screen, so it is sharp at every
 // scale and looks the same on every backend. While its scale is changing the image is stretched; once the scale rests
-// it is drawn again. Moving, turning and fading cost no drawing.
+// it is drawn again, or if it is wholly transparent then, once it shows. Moving, turning and fading cost no drawing.
 class PaintedItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
