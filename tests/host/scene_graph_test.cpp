@@ -76,11 +76,15 @@ testing::AssertionResult Says(const std::string& log, const std::string& line) {
     return testing::AssertionFailure() << "the log lacks \"" << line << '"';
 }
 
-std::string LogUntilRunning(Program& game) {
-    EXPECT_TRUE(game.Logs("AdsManagerOnInitialized"));
+std::string StopAndLog(Program& game) {
     game.terminate();
     EXPECT_EQ(game.Finish(), 0);
     return game.readAllStandardError().toStdString();
+}
+
+std::string LogUntilRunning(Program& game) {
+    EXPECT_TRUE(game.Logs("AdsManagerOnInitialized"));
+    return StopAndLog(game);
 }
 
 // An X server without direct rendering tells enough: OpenGL is not started to ask.
@@ -133,9 +137,7 @@ TEST(SceneGraphChoice, OpenGLIsAskedOnceForADisplayAndTheAnswerCheckedAgainAfter
 std::string LogOfTheShownGame(Program& game, const VirtualDesktop& desktop, const QByteArray& choice) {
     EXPECT_TRUE(game.Logs("AdsManagerOnInitialized", choice)) << "the log lacks \"" << choice.toStdString() << '"';
     EXPECT_TRUE(desktop.ShowsTheGame());
-    game.terminate();
-    EXPECT_EQ(game.Finish(), 0);
-    return game.readAllStandardError().toStdString();
+    return StopAndLog(game);
 }
 
 // With LIBGL_ALWAYS_INDIRECT, OpenGL can make no context on a virtual display, as where a card's driver has gone since
