@@ -1,5 +1,7 @@
 #include "engine/game_window.h"
 
+#include <QThreadPool>
+
 #include "engine/input.h"
 #include "log/engine_log.h"
 
@@ -7,10 +9,15 @@ namespace {
 
 constexpr int MouseFinger = -1;
 constexpr double WidestPortrait = 9.0 / 16;
+constexpr int MaxDrawingThreads = 2;
 
 } // namespace
 
 GameWindow::GameWindow(QSize size) : _stage(std::make_unique<QQuickItem>()) {
+    // Qt's raster engine shares out the rows of a large fill or blit among the threads of the global pool. On a
+    // machine of many cores, waking them all for each layer of a frame costs more processor, and more time, than two.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(std::min(pool->maxThreadCount(), MaxDrawingThreads));
     setColor(Qt::white);
     _stage->setParentItem(contentItem());
     resize(size);
