@@ -64,14 +64,22 @@ Routine AnimatedGifImage::SetGifFromAssetRoutine(QByteArray asset, bool autoPlay
     QImageReader reader(&buffer, "gif");
     const qint64 frameBytes = DecodedFrameBytes(reader);
     const qint64 count = frameBytes > 0 ? reader.imageCount() : 0;
+    const qint64 bytesAFrame = count > 0 ? asset.size() / (count * DecodingFrames) + 1 : 0;
+    // Every frame is decoded once to know that the file plays to its end, a part in each frame of the game.
+    MeteredBytes metered(asset);
+    QImageReader checker(&metered, "gif");
     qint64 decoded = 0;
     QSize size;
     if (count <= MaxFrames && count * frameBytes <= MaxDecodedBytes) {
-        for (; decoded < count; ++decoded) {
+        while (decoded < count) {
             co_await NextFrame();
-            const QImage texture = reader.read();
-            if (texture.isNull()) break;
-            if (decoded == 0) size = texture.size();
+            metered.Allow(bytesAFrame);
+            QImage texture;
+            if (checker.read(&texture)) {
+                if (decoded++ == 0) size = texture.size();
+            } else if (metered.AllAllowed()) {
+                break;
+            }
         }
     }
     if (_rotateOnLoading) setRotation(0);
@@ -82,7 +90,7 @@ Routine AnimatedGifImage::SetGifFromAssetRoutine(QByteArray asset, bool autoPlay
     }
     _playingBytes = asset;
     _frameCount = count;
-    _bytesAFrame = asset.size() / (count * DecodingFrames) + 1;
+    _bytesAFrame = bytesAFrame;
     // The reader says -1 for endless, and 0 for a GIF that names no count.
     _loopCount = reader.loopCount() < 0 ? 0 : std::max(reader.loopCount(), 1);
     setImplicitSize(size.width(), size.height());

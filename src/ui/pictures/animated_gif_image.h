@@ -7,10 +7,10 @@
 #include "ui/pictures/metered_bytes.h"
 #include "ui/pictures/raw_image.h"
 
-// Plays a GIF. Players decode one at a time, a frame of the GIF for each frame of the game. A broken or huge GIF
-// leaves the player empty, and an operation that does not suit the state changes nothing. Once decoded, the GIF gives
-// the item its implicit size. Only the frame on show and the one after it are kept: playing decodes each one again, a
-// part in each frame of the game while the one before is on show.
+// Plays a GIF. Players decode one at a time, a part of a frame of the GIF in each frame of the game. A broken or huge
+// GIF leaves the player empty, and an operation that does not suit the state changes nothing. Once decoded, the GIF
+// gives the item its implicit size. Only the frame on show and the one after it are kept: playing decodes each one
+// again, a part in each frame of the game while the one before is on show.
 class AnimatedGifImage : public RawImage {
     Q_OBJECT
     QML_ELEMENT
