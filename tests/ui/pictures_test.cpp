@@ -174,6 +174,7 @@ TEST(AsyncLoadingManager, SharesOneFetchAndFailsCleanly) {
     server.Serve("/good", Gif(0));
     server.Serve("/huge", Gif(0, "ffffffff"));
     ASSERT_TRUE(Files::WriteAtomically(Paths::State("local.gif"), Gif(0)));
+    ASSERT_TRUE(Files::WriteAtomically(Paths::State("huge.gif"), Gif(0, "ffffffff")));
     const auto load = [&](const QString& path, int times) {
         QList<qint64> textures;
         for (int i = 0; i < times; ++i) {
@@ -187,7 +188,9 @@ TEST(AsyncLoadingManager, SharesOneFetchAndFailsCleanly) {
         return textures.value(0) != 0;
     };
     EXPECT_TRUE(load(server.Address() + "/good", 3));
-    EXPECT_TRUE(load("file://" + Paths::State("local.gif"), 1));
+    EXPECT_TRUE(load("file://" + Paths::State("local.gif"), 3));
+    EXPECT_FALSE(load(Paths::State("huge.gif"), 2));
+    EXPECT_FALSE(load(Paths::State("missing.gif"), 1));
     EXPECT_FALSE(load(server.Address() + "/huge", 2));
     EXPECT_FALSE(load(server.Address() + "/late", 2));
     server.Serve("/late", Gif(0));

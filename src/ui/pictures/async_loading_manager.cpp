@@ -1,5 +1,7 @@
 #include "ui/pictures/async_loading_manager.h"
 
+#include <future>
+
 #include <QBuffer>
 
 #include "engine/frame/timers.h"
@@ -8,6 +10,10 @@
 #include "ui/pictures/image_limits.h"
 
 namespace {
+
+// Decoding a picture of the screen's size takes about as long as a frame has, so it runs beside the game, which takes
+// the picture in the first frame that finds it done. After so many frames, a frame waits for it.
+constexpr int MostDecodingFrames = 30;
 
 QImage Decode(QByteArray bytes) {
     QBuffer buffer(&bytes);
@@ -42,8 +48,17 @@ void AsyncLoadingManager::StartLoad() {
         });
     } else {
         const QString file = url.isLocalFile() ? url.toLocalFile() : path;
-        Timers::After(&_lifetime, 0, [this, path, file] { CompleteLoading(path, LoadSync(file)); });
+        StartRoutine(&_lifetime, DecodeBeside(path, Files::Read(file).value_or(QByteArray())));
     }
+}
+
+Routine AsyncLoadingManager::DecodeBeside(QString path, QByteArray bytes) {
+    std::future<QImage> image = std::async(std::launch::async, Decode, std::move(bytes));
+    for (int frame = 0; frame < MostDecodingFrames; ++frame) {
+        co_await NextFrame();
+        if (image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) break;
+    }
+    CompleteLoading(path, image.get());
 }
 
 void AsyncLoadingManager::CompleteLoading(const QString& path, const QImage& texture) {

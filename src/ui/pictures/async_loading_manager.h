@@ -7,6 +7,7 @@
 
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "engine/frame/routine.h"
 
 // Fetches images from files and from the web. Requests for one path share one fetch.
 class AsyncLoadingManager : public Singleton<AsyncLoadingManager> {
@@ -22,6 +23,7 @@ public:
 
 private:
     void StartLoad();
+    Routine DecodeBeside(QString path, QByteArray bytes);
     void CompleteLoading(const QString& path, const QImage& texture);
 
     std::map<QString, Signal<bool, const QImage&>> _requests;
