@@ -89,13 +89,13 @@ private:
 
 } // namespace
 
-// One transaction: its statements, each prepared when it is first needed, and the pieces of the texts that it writes,
-// which the file holds only once it is committed.
+// One transaction: its statements, each prepared when it is first needed, and the keys of the texts whose pieces it
+// changes.
 class SettingsDatabase::Writing {
 public:
     enum Sql { UpdateValue, InsertValue, RemoveValue, UpdatePiece, InsertPiece, RemovePiece, RemovePieces, SqlCount };
 
-    Writing(sqlite3* connection, const SettingsDatabase& database) : _connection(connection), _database(database) {}
+    Writing(sqlite3* connection, std::vector<QString>& touched) : touched(touched), _connection(connection) {}
 
     Statement& operator[](Sql sql) {
         static constexpr std::array<const char*, SqlCount> texts = {
@@ -113,24 +113,10 @@ public:
     }
     int64_t LastRow() const { return sqlite3_last_insert_rowid(_connection); }
 
-    // Of a text kept in pieces; null for any other value.
-    const Pieces* PiecesOf(const QString& key) const {
-        if (const auto written = pieces.find(key); written != pieces.end())
-            return written->second ? &*written->second : nullptr;
-        const auto stored = _database._pieces.find(key);
-        return stored == _database._pieces.end() ? nullptr : &stored->second;
-    }
-    // Whether the file may hold pieces under the key.
-    bool MayHoldPieces(const QString& key) const {
-        return PiecesOf(key) || (!pieces.contains(key) && _database._strayPieces.contains(key));
-    }
-
-    // By key; nothing for a value that is no longer kept in pieces.
-    std::unordered_map<QString, std::optional<Pieces>> pieces;
+    std::vector<QString>& touched;
 
 private:
     sqlite3* _connection;
-    const SettingsDatabase& _database;
     std::array<std::optional<Statement>, SqlCount> _statements;
 };
 
@@ -198,7 +184,9 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
         QString& text = texts[key];
         const qsizetype start = text.size();
         text += pieces.Text(3);
-        _pieces[key].push_back({pieces.Integer(0), pieces.Integer(2), text.size() - start});
+        TextPieces::Pieces& stored = _pieces[key];
+        stored.pieces.push_back({pieces.Integer(0), pieces.Integer(2), text.size() - start});
+        stored.size = text.size();
     }
     for (const auto& [key, text] : texts) {
         if (inPieces.contains(key)) continue;
@@ -227,10 +215,11 @@ void SettingsDatabase::StartAfresh(const std::unordered_map<QString, SettingValu
 
 bool SettingsDatabase::Write(std::span<const Change> changes) {
     sqlite3* connection = _connection.get();
-    std::unordered_map<QString, std::optional<Pieces>> written;
+    // What becomes of their pieces counts only once the writing is committed.
+    std::vector<QString> touched;
     try {
         Execute(connection, "BEGIN IMMEDIATE");
-        Writing writing(connection, *this);
+        Writing writing(connection, touched);
         for (const Change& change : changes) {
             const auto* text = change.value ? std::get_if<QString>(&*change.value) : nullptr;
             if (text && text->size() > TextPieces::Longest) {
@@ -244,53 +233,51 @@ bool SettingsDatabase::Write(std::span<const Change> changes) {
             } else if (writing[Writing::UpdateValue].Run(*change.value, change.key) == 0) {
                 writing[Writing::InsertValue].Run(change.key, *change.value);
             }
-            if (writing.MayHoldPieces(change.key)) {
-                writing[Writing::RemovePieces].Run(change.key);
-                writing.pieces[change.key] = std::nullopt;
-            }
+            RemovePieces(writing, change.key);
         }
-        written = std::move(writing.pieces);
         Execute(connection, "COMMIT");
+        return true;
     } catch (const SqliteError& error) {
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
         EngineLog::Error(Format("{0} could not be saved and will be tried again: {1}", _path, error.what()));
+        // Those texts are written whole next time, with whatever pieces the file still holds of them removed.
+        for (const QString& key : touched) {
+            _pieces.erase(key);
+            _strayPieces.insert(key);
+        }
         return false;
     }
-    for (auto& [key, pieces] : written) {
-        _strayPieces.erase(key);
-        if (pieces)
-            _pieces[key] = std::move(*pieces);
-        else
-            _pieces.erase(key);
-    }
-    return true;
+}
+
+void SettingsDatabase::RemovePieces(Writing& writing, const QString& key) {
+    if (!_pieces.contains(key) && !_strayPieces.contains(key)) return;
+    writing.touched.push_back(key);
+    writing[Writing::RemovePieces].Run(key);
+    _pieces.erase(key);
+    _strayPieces.erase(key);
 }
 
 void SettingsDatabase::WriteText(Writing& writing, const QString& key, const QString& text,
                                  std::optional<Unchanged> unchanged) {
-    if (const Pieces* stored = writing.PiecesOf(key); stored && unchanged) {
-        Pieces pieces = *stored;
-        const auto rewrite = TextPieces::Change(pieces, text, unchanged->start, unchanged->end);
-        if (rewrite && WritePieces(writing, key, text, pieces, *rewrite)) {
-            writing.pieces[key] = std::move(pieces);
-            return;
-        }
+    writing.touched.push_back(key);
+    if (const auto stored = _pieces.find(key); stored != _pieces.end() && unchanged) {
+        const auto rewrite = TextPieces::Change(stored->second, text, unchanged->start, unchanged->end);
+        if (rewrite && WritePieces(writing, key, text, stored->second, *rewrite)) return;
     }
     // Otherwise it is cut anew, and all its rows go, with any that the rewrite above did not find where it should be.
-    if (writing.MayHoldPieces(key)) writing[Writing::RemovePieces].Run(key);
-    Pieces pieces = TextPieces::Cut(text);
-    WritePieces(writing, key, text, pieces, {.count = pieces.size()});
+    RemovePieces(writing, key);
+    TextPieces::Pieces& pieces = _pieces[key] = TextPieces::Cut(text);
+    WritePieces(writing, key, text, pieces, {.count = pieces.pieces.size()});
     if (writing[Writing::UpdateValue].Run(nullptr, key) == 0) writing[Writing::InsertValue].Run(key, nullptr);
-    writing.pieces[key] = std::move(pieces);
 }
 
-bool SettingsDatabase::WritePieces(Writing& writing, const QString& key, QStringView text, Pieces& pieces,
+bool SettingsDatabase::WritePieces(Writing& writing, const QString& key, QStringView text, TextPieces::Pieces& pieces,
                                    const TextPieces::Rewrite& rewrite) {
     for (const int64_t row : rewrite.removed)
         if (writing[Writing::RemovePiece].Run(row) != 1) return false;
     qsizetype at = rewrite.from;
     for (size_t index = rewrite.first; index < rewrite.first + rewrite.count; ++index) {
-        TextPieces::Piece& piece = pieces[index];
+        TextPieces::Piece& piece = pieces.pieces[index];
         const QStringView part = text.sliced(at, piece.size);
         at += piece.size;
         if (piece.row == 0) {

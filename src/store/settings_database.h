@@ -48,21 +48,21 @@ private:
         void operator()(sqlite3* connection) const;
     };
     class Writing;
-    using Pieces = std::vector<TextPieces::Piece>;
 
     void Open();
     void ReadInto(std::unordered_map<QString, SettingValue>& values);
     void StartAfresh(const std::unordered_map<QString, SettingValue>& rescued);
-    static void WriteText(Writing& writing, const QString& key, const QString& text,
-                          std::optional<Unchanged> unchanged);
+    void WriteText(Writing& writing, const QString& key, const QString& text, std::optional<Unchanged> unchanged);
+    void RemovePieces(Writing& writing, const QString& key);
     // False when a row to be written over or removed is not there.
-    static bool WritePieces(Writing& writing, const QString& key, QStringView text, Pieces& pieces,
+    static bool WritePieces(Writing& writing, const QString& key, QStringView text, TextPieces::Pieces& pieces,
                             const TextPieces::Rewrite& rewrite);
 
     QString _path;
     std::unique_ptr<sqlite3, Close> _connection;
     // Of the texts kept in pieces, as the file holds them.
-    std::unordered_map<QString, Pieces> _pieces;
-    // Keys with pieces in the file that their values do not use, as when an earlier version wrote the value whole.
+    std::unordered_map<QString, TextPieces::Pieces> _pieces;
+    // Keys of which the file may hold pieces that no value uses, as when an earlier version wrote the value whole, or
+    // holds pieces not known which, after a writing that failed.
     std::set<QString> _strayPieces;
 };

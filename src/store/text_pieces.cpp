@@ -1,6 +1,6 @@
 #include "store/text_pieces.h"
 
-#include <numeric>
+#include <algorithm>
 
 namespace TextPieces {
 namespace {
@@ -29,25 +29,34 @@ std::vector<qsizetype> Sizes(QStringView text, qsizetype from, qsizetype to) {
 
 } // namespace
 
-std::vector<Piece> Cut(QStringView text) {
-    std::vector<Piece> pieces;
+Pieces Cut(QStringView text) {
+    Pieces cut{.size = text.size()};
     for (const qsizetype size : Sizes(text, 0, text.size()))
-        pieces.push_back({.number = Gap * std::ssize(pieces), .size = size});
-    return pieces;
+        cut.pieces.push_back({.number = Gap * std::ssize(cut.pieces), .size = size});
+    return cut;
 }
 
-std::optional<Rewrite> Change(std::vector<Piece>& pieces, QStringView text, qsizetype start, qsizetype end) {
-    const qsizetype before = std::accumulate(pieces.begin(), pieces.end(), qsizetype{0},
-                                             [](qsizetype sum, const Piece& piece) { return sum + piece.size; });
+std::optional<Rewrite> Change(Pieces& stored, QStringView text, qsizetype start, qsizetype end) {
+    std::vector<Piece>& pieces = stored.pieces;
+    const qsizetype before = stored.size;
     if (pieces.empty() || start < 0 || end < 0 || start + end > std::min(before, text.size())) return std::nullopt;
 
-    // The stored pieces that hold what changed, or the place where something was put in; [from, to) of the text.
-    size_t first = 0;
-    qsizetype from = 0;
-    while (first + 1 < pieces.size() && from + pieces[first].size <= start) from += pieces[first++].size;
-    size_t last = first;
-    qsizetype to = from + pieces[first].size;
-    while (last + 1 < pieces.size() && to < before - end) to += pieces[++last].size;
+    // The stored pieces that hold what changed, or the place where something was put in: [first, last], which held
+    // [from, to) of the stored text.
+    const qsizetype changedTo = before - end;
+    size_t first = 0, last = pieces.size() - 1;
+    qsizetype from = 0, to = before;
+    if (start <= end) {
+        while (first < last && from + pieces[first].size <= start) from += pieces[first++].size;
+        last = first;
+        to = from + pieces[first].size;
+        while (last + 1 < pieces.size() && to < changedTo) to += pieces[++last].size;
+    } else {
+        while (last > 0 && to - pieces[last].size >= changedTo) to -= pieces[last--].size;
+        first = last;
+        from = to - pieces[last].size;
+        while (first > 0 && from > start) from -= pieces[--first].size;
+    }
     to += text.size() - before;
     while (first > 0 && CutsPair(text, from)) from -= pieces[--first].size;
     while (last + 1 < pieces.size() && CutsPair(text, to)) to += pieces[++last].size;
@@ -63,14 +72,17 @@ std::optional<Rewrite> Change(std::vector<Piece>& pieces, QStringView text, qsiz
 
     Rewrite rewrite{.first = first, .count = sizes.size(), .from = from};
     for (size_t piece = first + kept; piece <= last; ++piece) rewrite.removed.push_back(pieces[piece].row);
-    std::vector<Piece> made;
-    for (size_t piece = 0; piece < sizes.size(); ++piece) {
-        made.push_back(piece < kept ? Piece{pieces[first + piece].row, pieces[first + piece].number, sizes[piece]}
-                                    : Piece{0, after + step * static_cast<int64_t>(piece - kept + 1), sizes[piece]});
+    for (size_t piece = 0; piece < kept; ++piece) pieces[first + piece].size = sizes[piece];
+    const auto at = pieces.begin() + static_cast<qsizetype>(first + kept);
+    if (added == 0) {
+        pieces.erase(at, pieces.begin() + static_cast<qsizetype>(last + 1));
+    } else {
+        std::vector<Piece> made;
+        for (size_t piece = kept; piece < sizes.size(); ++piece)
+            made.push_back({0, after + step * static_cast<int64_t>(piece - kept + 1), sizes[piece]});
+        pieces.insert(at, made.begin(), made.end());
     }
-    const auto at =
-        pieces.erase(pieces.begin() + static_cast<qsizetype>(first), pieces.begin() + static_cast<qsizetype>(last + 1));
-    pieces.insert(at, made.begin(), made.end());
+    stored.size = text.size();
     return rewrite;
 }
 

@@ -20,6 +20,12 @@ struct Piece {
     qsizetype size = 0; // In characters.
 };
 
+// The pieces of one text, in order.
+struct Pieces {
+    std::vector<Piece> pieces;
+    qsizetype size = 0; // Of the whole text.
+};
+
 // What to store after a change: the pieces [first, first + count), which hold the text from its character `from` on,
 // and none of the rows `removed`.
 struct Rewrite {
@@ -30,11 +36,11 @@ struct Rewrite {
 };
 
 // The pieces of a text cut anew, none of them stored.
-std::vector<Piece> Cut(QStringView text);
+Pieces Cut(QStringView text);
 
-// Makes `pieces`, those of a text from which `text` differs only after its first `start` and before its last `end`
-// characters, into the pieces of `text`, and says which of them to store. Nothing, changing nothing, when `text` had
-// better be cut anew, or cannot be such a text.
-std::optional<Rewrite> Change(std::vector<Piece>& pieces, QStringView text, qsizetype start, qsizetype end);
+// Makes `stored`, the pieces of a text from which `text` differs only after its first `start` and before its last `end`
+// characters, into the pieces of `text`, and says which of them to store. It looks at no more pieces than it must,
+// from the nearer end. Nothing, changing nothing, when `text` had better be cut anew, or cannot be such a text.
+std::optional<Rewrite> Change(Pieces& stored, QStringView text, qsizetype start, qsizetype end);
 
 } // namespace TextPieces

@@ -9,13 +9,14 @@ using TextPieces::Longest;
 
 // What the database would hold: the text of each row, and the pieces in order.
 struct StoredPieces {
-    std::vector<TextPieces::Piece> pieces;
+    TextPieces::Pieces cut;
+    std::vector<TextPieces::Piece>& pieces = cut.pieces;
     std::map<int64_t, QString> rows;
     int64_t nextRow = 1;
 
     void CutAnew(QStringView text) {
         rows.clear();
-        pieces = TextPieces::Cut(text);
+        cut = TextPieces::Cut(text);
         Store(text, {.count = pieces.size()});
     }
     void Store(QStringView text, const TextPieces::Rewrite& rewrite) {
@@ -46,6 +47,7 @@ struct StoredPieces {
             joined += rows.at(piece.row);
         }
         EXPECT_EQ(rows.size(), pieces.size());
+        EXPECT_EQ(cut.size, text.size());
         EXPECT_EQ(joined, text);
         EXPECT_EQ(Utf8(), text.toUtf8());
     }
@@ -99,7 +101,7 @@ TEST(TextPieces, AChangeRewritesOnlyThePiecesAroundItAndTheyHoldTheNewText) {
             text.replace(position, removed, inserted);
         }
         const std::vector<TextPieces::Piece> before = stored.pieces;
-        const auto rewrite = TextPieces::Change(stored.pieces, text, start, end);
+        const auto rewrite = TextPieces::Change(stored.cut, text, start, end);
         if (!rewrite) {
             EXPECT_EQ(stored.pieces.size(), before.size());
             ++cutAnew[inOnePlace];
@@ -126,7 +128,7 @@ TEST(TextPieces, ASurrogatePairedAcrossACutIsKeptWithItsPair) {
     for (const bool endOfAPiece : {true, false}) {
         SCOPED_TRACE(endOfAPiece);
         QString text(5000, u'a');
-        const qsizetype cut = TextPieces::Cut(text).front().size;
+        const qsizetype cut = TextPieces::Cut(text).pieces.front().size;
         // The half alone beside the cut, and the edit that gives it its pair.
         const qsizetype alone = endOfAPiece ? cut : cut - 1;
         const qsizetype edited = endOfAPiece ? cut - 1 : cut;
@@ -134,7 +136,7 @@ TEST(TextPieces, ASurrogatePairedAcrossACutIsKeptWithItsPair) {
         StoredPieces stored;
         stored.CutAnew(text);
         text[edited] = endOfAPiece ? high : low;
-        const auto rewrite = TextPieces::Change(stored.pieces, text, edited, text.size() - edited - 1);
+        const auto rewrite = TextPieces::Change(stored.cut, text, edited, text.size() - edited - 1);
         ASSERT_TRUE(rewrite);
         stored.Store(text, *rewrite);
         stored.ExpectToHold(text);
@@ -142,13 +144,14 @@ TEST(TextPieces, ASurrogatePairedAcrossACutIsKeptWithItsPair) {
 }
 
 TEST(TextPieces, AChangeThatCannotBeOfTheStoredTextChangesNothing) {
-    std::vector<TextPieces::Piece> pieces = TextPieces::Cut(QString(5000, u'a'));
-    const auto before = pieces.size();
+    TextPieces::Pieces stored = TextPieces::Cut(QString(5000, u'a'));
+    const auto before = stored.pieces.size();
     for (const auto& [start, end] : {std::pair{3000, 2500}, {-1, 0}, {0, -1}, {4500, 0}}) {
-        EXPECT_FALSE(TextPieces::Change(pieces, QString(4000, u'b'), start, end));
-        EXPECT_EQ(pieces.size(), before);
+        EXPECT_FALSE(TextPieces::Change(stored, QString(4000, u'b'), start, end));
+        EXPECT_EQ(stored.pieces.size(), before);
+        EXPECT_EQ(stored.size, 5000);
     }
-    std::vector<TextPieces::Piece> none;
+    TextPieces::Pieces none;
     EXPECT_FALSE(TextPieces::Change(none, QString(4000, u'b'), 0, 0));
 }
 
