@@ -43,7 +43,7 @@ void Prefs::Set(const QString& key, SettingValue value) {
     if (const auto found = _values.find(key); found != _values.end() && found->second == value) return;
     _values[key] = std::move(value);
     _changed.insert(key);
-    _changedSpans.erase(key);
+    _unchanged.erase(key);
 }
 
 namespace {
@@ -62,26 +62,6 @@ bool MadeFor(const QString& text, const TextEdits& edits) {
     return true;
 }
 
-// The bytes the edits add to the text in UTF-8 while every character keeps its place. Nothing when one moves, or when
-// an edit cuts a pair of surrogates, whose halves would then be counted apart.
-std::optional<qsizetype> BytesGrownInPlace(const QString& text, const TextEdits& edits) {
-    const auto at = [&](qsizetype index) { return index >= 0 && index < text.size() ? text[index] : QChar(); };
-    const auto cuts = [](QChar before, QChar after) { return before.isHighSurrogate() && after.isLowSurrogate(); };
-    qsizetype grown = 0;
-    for (const TextEdit& edit : edits.edits) {
-        const qsizetype start = edit.position;
-        const qsizetype end = start + edit.removed.size();
-        const QChar first = edit.inserted.isEmpty() ? at(end) : edit.inserted.front();
-        const QChar last = edit.inserted.isEmpty() ? at(start - 1) : edit.inserted.back();
-        if (edit.inserted.size() != edit.removed.size() || cuts(at(start - 1), at(start)) ||
-            cuts(at(end - 1), at(end)) || cuts(at(start - 1), first) || cuts(last, at(end))) {
-            return std::nullopt;
-        }
-        grown += edit.inserted.toUtf8().size() - edit.removed.toUtf8().size();
-    }
-    return grown;
-}
-
 } // namespace
 
 bool Prefs::EditString(const QString& key, const TextEdits& edits) {
@@ -89,36 +69,32 @@ bool Prefs::EditString(const QString& key, const TextEdits& edits) {
     auto* text = found == _values.end() ? nullptr : std::get_if<QString>(&found->second);
     if (!text || !MadeFor(*text, edits)) return false;
     if (edits.edits.empty()) return true;
-    const std::optional<qsizetype> grown = BytesGrownInPlace(*text, edits);
+    const TextEdit& last = edits.edits.back();
+    const SettingsDatabase::Unchanged unchanged{edits.edits.front().position,
+                                                text->size() - last.position - last.removed.size()};
     // From the last, so that the positions before it stay where they were.
     for (auto edit = edits.edits.rbegin(); edit != edits.edits.rend(); ++edit)
         text->replace(edit->position, edit->removed.size(), edit->inserted);
 
     const bool wasChanged = !_changed.insert(key).second;
-    const auto pending = _changedSpans.find(key);
-    if (!grown || (wasChanged && pending == _changedSpans.end())) {
-        _changedSpans.erase(key); // All of it goes with the next save.
-        return true;
-    }
-    const SettingsDatabase::Span span{edits.edits.front().position,
-                                      edits.edits.back().position + edits.edits.back().inserted.size()};
-    if (pending == _changedSpans.end()) {
-        _changedSpans[key] = {span, *grown};
-    } else {
-        pending->second = {{std::min(pending->second.span.from, span.from), std::max(pending->second.span.to, span.to)},
-                           pending->second.bytesGrown + *grown};
-    }
+    const auto pending = _unchanged.find(key);
+    if (pending != _unchanged.end()) {
+        pending->second = {std::min(pending->second.start, unchanged.start),
+                           std::min(pending->second.end, unchanged.end)};
+    } else if (!wasChanged) {
+        _unchanged[key] = unchanged;
+    } // Otherwise all of it goes with the next save.
     return true;
 }
 
 void Prefs::DeleteKey(const QString& key) {
     if (_values.erase(key) > 0) _changed.insert(key);
-    _changedSpans.erase(key);
+    _unchanged.erase(key);
 }
 
 void Prefs::DeleteAll() {
     for (const auto& [key, value] : std::exchange(_values, {})) _changed.insert(key);
-    _changedSpans.clear();
+    _unchanged.clear();
 }
 
 void Prefs::SetAside(const QString& key) {
@@ -134,14 +110,13 @@ bool Prefs::Save() {
     std::vector<SettingsDatabase::Change> changes;
     for (const QString& key : _changed) {
         const auto found = _values.find(key);
-        const auto span = _changedSpans.find(key);
-        const bool onlySpan = span != _changedSpans.end() && span->second.bytesGrown == 0;
+        const auto unchanged = _unchanged.find(key);
         changes.push_back({key, found == _values.end() ? std::nullopt : std::optional(found->second),
-                           onlySpan ? std::optional(span->second.span) : std::nullopt});
+                           unchanged == _unchanged.end() ? std::nullopt : std::optional(unchanged->second)});
     }
     if (!_database.Write(changes)) return false;
     _changed.clear();
-    _changedSpans.clear();
+    _unchanged.clear();
     return true;
 }
 

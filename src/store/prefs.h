@@ -27,9 +27,9 @@ public:
     void SetInt(const QString& key, int value) { Set(key, int64_t{value}); }
     void SetFloat(const QString& key, double value) { Set(key, value); }
     void SetString(const QString& key, const QString& value) { Set(key, value); }
-    // For a long text that changes in few places: only the edited parts are compared, and while the text keeps its
-    // length in bytes only they are written. False, changing nothing, when the key holds no text of the size the edits
-    // were made for, or one that does not read their `removed` where they say.
+    // For a long text that changes in few places: only the edited parts are compared, and only the stored pieces around
+    // them are written. False, changing nothing, when the key holds no text of the size the edits were made for, or one
+    // that does not read their `removed` where they say.
     bool EditString(const QString& key, const TextEdits& edits);
     void DeleteKey(const QString& key);
     void DeleteAll();
@@ -62,12 +62,8 @@ private:
     SettingsDatabase _database;
     std::unordered_map<QString, SettingValue> _values;
     std::set<QString> _changed;
-    // Changed texts of which no more than a span has changed since the last save.
-    struct ChangedSpan {
-        SettingsDatabase::Span span;
-        qsizetype bytesGrown = 0; // In UTF-8.
-    };
-    std::unordered_map<QString, ChangedSpan> _changedSpans;
+    // Of the changed texts that were only edited since the last save: how much of each is as saved.
+    std::unordered_map<QString, SettingsDatabase::Unchanged> _unchanged;
     JobHandle _pendingSave;
     QObject _lifetime;
 };

@@ -1,5 +1,7 @@
 #include "store/settings_database.h"
 
+#include <array>
+#include <set>
 #include <vector>
 
 #include <QDir>
@@ -41,18 +43,6 @@ public:
 
     bool NextRow() { return Check(sqlite3_step(_statement)) == SQLITE_ROW; }
 
-    // The first column of the first row, when there is one.
-    std::optional<int64_t> Integer(const auto&... values) {
-        int index = 0;
-        (Bind(++index, values), ...);
-        std::optional<int64_t> result;
-        if (NextRow()) result = sqlite3_column_int64(_statement, 0);
-        sqlite3_reset(_statement);
-        sqlite3_clear_bindings(_statement);
-        _texts.clear();
-        return result;
-    }
-
     // The number of rows it changed.
     int Run(const auto&... values) {
         int index = 0;
@@ -63,6 +53,9 @@ public:
         _texts.clear();
         return sqlite3_changes(sqlite3_db_handle(_statement));
     }
+
+    bool IsNull(int column) { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
+    int64_t Integer(int column) { return sqlite3_column_int64(_statement, column); }
 
     QString Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
@@ -77,44 +70,55 @@ public:
     }
 
 private:
+    void Bind(int index, std::nullptr_t) { Check(sqlite3_bind_null(_statement, index)); }
+    void Bind(int index, int64_t integer) { Check(sqlite3_bind_int64(_statement, index, integer)); }
+    void Bind(int index, double fraction) { Check(sqlite3_bind_double(_statement, index, fraction)); }
+    void Bind(int index, const QString& text) { Bind(index, QStringView(text)); }
+    void Bind(int index, QStringView text) {
+        // Kept until the statement has run, so that SQLite need not copy it.
+        const QByteArray& bytes = _texts.emplace_back(text.toUtf8());
+        Check(sqlite3_bind_text(_statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC));
+    }
     void Bind(int index, const SettingValue& value) {
-        if (const auto* integer = std::get_if<int64_t>(&value)) {
-            Check(sqlite3_bind_int64(_statement, index, *integer));
-        } else if (const auto* fraction = std::get_if<double>(&value)) {
-            Check(sqlite3_bind_double(_statement, index, *fraction));
-        } else {
-            // Kept until the statement has run, so that SQLite need not copy a text of some hundred kilobytes.
-            const QByteArray& text = _texts.emplace_back(std::get<QString>(value).toUtf8());
-            Check(sqlite3_bind_text(_statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC));
-        }
+        std::visit([&](const auto& kind) { Bind(index, kind); }, value);
     }
 
     sqlite3_stmt* _statement = nullptr;
     std::vector<QByteArray> _texts;
 };
 
-// Writes over the stored text of a key only where it changed, for a text that takes as many bytes as the stored one and
-// reads the same outside `changed`. False, writing nothing, when the stored value is no text.
-bool OverwriteChanged(sqlite3* connection, const QString& key, const QString& text, SettingsDatabase::Span changed) {
-    Statement find(connection, "SELECT rowid FROM settings WHERE key = ?");
-    const std::optional<int64_t> row = find.Integer(key);
-    if (!row) return false;
-    sqlite3_blob* opened = nullptr;
-    if (sqlite3_blob_open(connection, "main", "settings", "value", *row, 1, &opened) != SQLITE_OK) return false;
-    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, sqlite3_blob_close);
-    const qsizetype stored = sqlite3_blob_bytes(blob.get());
-    const QStringView all(text);
-    const QByteArray bytes = all.sliced(changed.from, changed.to - changed.from).toUtf8();
-    // The bytes before the change are counted from the nearer end.
-    const qsizetype offset = changed.from <= text.size() - changed.to
-                                 ? all.first(changed.from).toUtf8().size()
-                                 : stored - bytes.size() - all.sliced(changed.to).toUtf8().size();
-    if (offset < 0 || offset + bytes.size() > stored) return false;
-    Check(sqlite3_blob_write(blob.get(), bytes.constData(), static_cast<int>(bytes.size()), static_cast<int>(offset)));
-    return true;
-}
-
 } // namespace
+
+// One transaction: its statements, each prepared when it is first needed, and the keys of the texts whose pieces it
+// changes.
+class SettingsDatabase::Writing {
+public:
+    enum Sql { UpdateValue, InsertValue, RemoveValue, UpdatePiece, InsertPiece, RemovePiece, RemovePieces, SqlCount };
+
+    Writing(sqlite3* connection, std::vector<QString>& touched) : touched(touched), _connection(connection) {}
+
+    Statement& operator[](Sql sql) {
+        static constexpr std::array<const char*, SqlCount> texts = {
+            "UPDATE settings SET value = ? WHERE key = ?",
+            "INSERT INTO settings(key, value) VALUES(?, ?)",
+            "DELETE FROM settings WHERE key = ?",
+            "UPDATE pieces SET text = ? WHERE rowid = ?",
+            "INSERT INTO pieces(key, number, text) VALUES(?, ?, ?)",
+            "DELETE FROM pieces WHERE rowid = ?",
+            "DELETE FROM pieces WHERE key = ?",
+        };
+        std::optional<Statement>& statement = _statements[sql];
+        if (!statement) statement.emplace(_connection, texts[sql]);
+        return *statement;
+    }
+    int64_t LastRow() const { return sqlite3_last_insert_rowid(_connection); }
+
+    std::vector<QString>& touched;
+
+private:
+    sqlite3* _connection;
+    std::array<std::optional<Statement>, SqlCount> _statements;
+};
 
 void SettingsDatabase::Close::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
@@ -152,23 +156,53 @@ void SettingsDatabase::Open() {
     // SQLite falls back to reading alone when the file cannot be opened for writing; every save would then fail.
     if (sqlite3_db_readonly(connection, "main") == 1) throw SqliteError(SQLITE_READONLY);
     sqlite3_busy_timeout(connection, 1000);
-    // A long text that changes its length is written anew, and zeroing each page it frees on the way would cost as
+    // A long text is written anew when it goes into pieces, and zeroing each page it frees on the way would cost as
     // much again; "fast" clears only what is written anyway.
     Execute(connection,
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = FAST;"
-            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);"
+            "CREATE TABLE IF NOT EXISTS pieces(key TEXT NOT NULL, number INTEGER NOT NULL, text TEXT NOT NULL,"
+            " PRIMARY KEY(key, number))");
 }
 
 void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& values) {
+    _pieces.clear();
+    _strayPieces.clear();
+    std::set<QString> inPieces;
     Statement rows(_connection.get(), "SELECT key, value FROM settings");
-    while (rows.NextRow()) values[rows.Text(0)] = rows.Value(1);
-    // Reading the rows does not touch the index, whose damage would fail every later write.
+    while (rows.NextRow()) {
+        if (rows.IsNull(1))
+            inPieces.insert(rows.Text(0));
+        else
+            values[rows.Text(0)] = rows.Value(1);
+    }
+    // A text joins the values only once all its pieces are read, so that a damaged file gives no part of one.
+    std::unordered_map<QString, QString> texts;
+    Statement pieces(_connection.get(), "SELECT rowid, key, number, text FROM pieces ORDER BY key, number");
+    while (pieces.NextRow()) {
+        const QString key = pieces.Text(1);
+        QString& text = texts[key];
+        const qsizetype start = text.size();
+        text += pieces.Text(3);
+        TextPieces::Pieces& stored = _pieces[key];
+        stored.pieces.push_back({pieces.Integer(0), pieces.Integer(2), text.size() - start});
+        stored.size = text.size();
+    }
+    for (const auto& [key, text] : texts) {
+        if (inPieces.contains(key)) continue;
+        _pieces.erase(key);
+        _strayPieces.insert(key);
+    }
+    for (const QString& key : inPieces) values[key] = std::move(texts[key]);
+    // Reading the rows does not touch the indexes, whose damage would fail every later write.
     Statement check(_connection.get(), "PRAGMA integrity_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);
 }
 
 void SettingsDatabase::StartAfresh(const std::unordered_map<QString, SettingValue>& rescued) {
     _connection.reset();
+    _pieces.clear();
+    _strayPieces.clear();
     const auto kept = Files::SetAside(_path);
     if (!kept) throw SqliteError(SQLITE_CANTOPEN);
     for (const char* suffix : {"-wal", "-shm"}) QFile::rename(_path + suffix, *kept + suffix);
@@ -181,28 +215,77 @@ void SettingsDatabase::StartAfresh(const std::unordered_map<QString, SettingValu
 
 bool SettingsDatabase::Write(std::span<const Change> changes) {
     sqlite3* connection = _connection.get();
+    // What becomes of their pieces counts only once the writing is committed.
+    std::vector<QString> touched;
     try {
         Execute(connection, "BEGIN IMMEDIATE");
-        // An update keeps the row, and SQLite then writes only the pages of a long value that differ, as long as its
-        // length stays the same; a replacement would write all of them anew.
-        Statement update(connection, "UPDATE settings SET value = ? WHERE key = ?");
-        Statement insert(connection, "INSERT INTO settings(key, value) VALUES(?, ?)");
-        Statement remove(connection, "DELETE FROM settings WHERE key = ?");
+        Writing writing(connection, touched);
         for (const Change& change : changes) {
-            if (!change.value) {
-                remove.Run(change.key);
+            const auto* text = change.value ? std::get_if<QString>(&*change.value) : nullptr;
+            if (text && text->size() > TextPieces::Longest) {
+                WriteText(writing, change.key, *text, change.unchanged);
                 continue;
             }
-            const auto* text = std::get_if<QString>(&*change.value);
-            const bool overwritten =
-                change.changed && text && OverwriteChanged(connection, change.key, *text, *change.changed);
-            if (!overwritten && update.Run(*change.value, change.key) == 0) insert.Run(change.key, *change.value);
+            // An update keeps the row, and SQLite then writes only the pages of the value that differ, as long as its
+            // length stays the same; a replacement would write all of them anew.
+            if (!change.value) {
+                writing[Writing::RemoveValue].Run(change.key);
+            } else if (writing[Writing::UpdateValue].Run(*change.value, change.key) == 0) {
+                writing[Writing::InsertValue].Run(change.key, *change.value);
+            }
+            RemovePieces(writing, change.key);
         }
         Execute(connection, "COMMIT");
         return true;
     } catch (const SqliteError& error) {
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
         EngineLog::Error(Format("{0} could not be saved and will be tried again: {1}", _path, error.what()));
+        // Those texts are written whole next time, with whatever pieces the file still holds of them removed.
+        for (const QString& key : touched) {
+            _pieces.erase(key);
+            _strayPieces.insert(key);
+        }
         return false;
     }
+}
+
+void SettingsDatabase::RemovePieces(Writing& writing, const QString& key) {
+    if (!_pieces.contains(key) && !_strayPieces.contains(key)) return;
+    writing.touched.push_back(key);
+    writing[Writing::RemovePieces].Run(key);
+    _pieces.erase(key);
+    _strayPieces.erase(key);
+}
+
+void SettingsDatabase::WriteText(Writing& writing, const QString& key, const QString& text,
+                                 std::optional<Unchanged> unchanged) {
+    writing.touched.push_back(key);
+    if (const auto stored = _pieces.find(key); stored != _pieces.end() && unchanged) {
+        const auto rewrite = TextPieces::Change(stored->second, text, unchanged->start, unchanged->end);
+        if (rewrite && WritePieces(writing, key, text, stored->second, *rewrite)) return;
+    }
+    // Otherwise it is cut anew, and all its rows go, with any that the rewrite above did not find where it should be.
+    RemovePieces(writing, key);
+    TextPieces::Pieces& pieces = _pieces[key] = TextPieces::Cut(text);
+    WritePieces(writing, key, text, pieces, {.count = pieces.pieces.size()});
+    if (writing[Writing::UpdateValue].Run(nullptr, key) == 0) writing[Writing::InsertValue].Run(key, nullptr);
+}
+
+bool SettingsDatabase::WritePieces(Writing& writing, const QString& key, QStringView text, TextPieces::Pieces& pieces,
+                                   const TextPieces::Rewrite& rewrite) {
+    for (const int64_t row : rewrite.removed)
+        if (writing[Writing::RemovePiece].Run(row) != 1) return false;
+    qsizetype at = rewrite.from;
+    for (size_t index = rewrite.first; index < rewrite.first + rewrite.count; ++index) {
+        TextPieces::Piece& piece = pieces.pieces[index];
+        const QStringView part = text.sliced(at, piece.size);
+        at += piece.size;
+        if (piece.row == 0) {
+            writing[Writing::InsertPiece].Run(key, piece.number, part);
+            piece.row = writing.LastRow();
+        } else if (writing[Writing::UpdatePiece].Run(part, piece.row) != 1) {
+            return false;
+        }
+    }
+    return true;
 }

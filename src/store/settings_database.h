@@ -2,30 +2,36 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <unordered_map>
 #include <variant>
 
 #include <QString>
 
+#include "store/text_pieces.h"
+
 struct sqlite3;
 
 using SettingValue = std::variant<int64_t, double, QString>;
 
-// The SQLite file behind the settings store: one table of keys and values, where a value's SQLite type is its kind.
+// The SQLite file behind the settings store: a table of keys and values, where a value's SQLite type is its kind. A
+// long text is kept instead in a second table, in pieces (`TextPieces`), and its value in the first is null; a change
+// to a few places of it then writes only the pieces around them. A file that holds long texts whole, as earlier
+// versions wrote them, reads the same, and each such text goes into pieces when it is next written.
 class SettingsDatabase {
 public:
-    // Characters [from, to) of a text.
-    struct Span {
-        qsizetype from = 0;
-        qsizetype to = 0;
+    // Of a text that differs from the stored one only between them: how many characters at its start and at its end
+    // are as stored.
+    struct Unchanged {
+        qsizetype start = 0;
+        qsizetype end = 0;
     };
     struct Change {
         QString key;
         std::optional<SettingValue> value; // Nothing deletes the key.
-        // A text that differs from the stored one only here, and takes as many bytes in UTF-8: only this part is
-        // written.
-        std::optional<Span> changed;
+        // Of a text; without it the text is written whole.
+        std::optional<Unchanged> unchanged;
     };
 
     explicit SettingsDatabase(QString path) : _path(std::move(path)) {}
@@ -41,11 +47,22 @@ private:
     struct Close {
         void operator()(sqlite3* connection) const;
     };
+    class Writing;
 
     void Open();
     void ReadInto(std::unordered_map<QString, SettingValue>& values);
     void StartAfresh(const std::unordered_map<QString, SettingValue>& rescued);
+    void WriteText(Writing& writing, const QString& key, const QString& text, std::optional<Unchanged> unchanged);
+    void RemovePieces(Writing& writing, const QString& key);
+    // False when a row to be written over or removed is not there.
+    static bool WritePieces(Writing& writing, const QString& key, QStringView text, TextPieces::Pieces& pieces,
+                            const TextPieces::Rewrite& rewrite);
 
     QString _path;
     std::unique_ptr<sqlite3, Close> _connection;
+    // Of the texts kept in pieces, as the file holds them.
+    std::unordered_map<QString, TextPieces::Pieces> _pieces;
+    // Keys of which the file may hold pieces that no value uses, as when an earlier version wrote the value whole, or
+    // holds pieces not known which, after a writing that failed.
+    std::set<QString> _strayPieces;
 };

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,7 +78,8 @@ bool Edit(Prefs& prefs, const QString& key, QString& text, const std::vector<Rep
     return prefs.EditString(key, edits);
 }
 
-// The letters of more than one byte before and after a change, in either half, shift its place in the stored bytes.
+// Letters of more than one byte and pairs of surrogates, on either side of a change and in it; changes within a piece
+// of the stored text and across many, that split pieces and that join them.
 TEST_F(Store, EditsOfALongTextAreSavedAsTheWholeTextWouldBe) {
     QString text = QString("é") + QString(200'000, u'a') + "😀" + QString(100'000, u'b') + "ü";
     Prefs prefs(path);
@@ -85,14 +87,18 @@ TEST_F(Store, EditsOfALongTextAreSavedAsTheWholeTextWouldBe) {
     ASSERT_TRUE(prefs.Save());
     // Each save follows one or more edits, each of one or more replacements.
     const std::vector<std::vector<std::vector<Replace>>> saves = {
-        {{{1, 3, "xyz"}}},                      // near the start, as long
-        {{{299'990, 2, "cd"}}},                 // near the end, as long
-        {{{299'990, 2, "éé"}}},                 // more bytes
-        {{{10, 1, "q"}, {250'000, 4, "wxyz"}}}, // two places at once
-        {{{200'001, 2, "cd"}}},                 // a pair of surrogates goes
-        {{{5, 1, "é"}}, {{299'000, 1, "b"}}},   // one byte more, then one less elsewhere
-        {{{5, 2, "é"}}, {{150'000, 0, "new"}}}, // shorter, then longer
-        {{{299'999, 1, QString("😀")}}},         // half a pair
+        {{{1, 3, "xyz"}}},                       // near the start, as long
+        {{{299'990, 2, "cd"}}},                  // near the end, as long
+        {{{299'990, 2, "éé"}}},                  // more bytes
+        {{{10, 1, "q"}, {250'000, 4, "wxyz"}}},  // two places at once
+        {{{200'001, 2, "cd"}}},                  // a pair of surrogates goes
+        {{{5, 1, "é"}}, {{299'000, 1, "b"}}},    // one byte more, then one less elsewhere
+        {{{5, 2, "é"}}, {{150'000, 0, "new"}}},  // shorter, then longer
+        {{{299'999, 1, QString("😀")}}},          // half a pair
+        {{{1000, 20'000, "short"}}},             // a stretch of many pieces
+        {{{100'000, 0, QString(20'000, u'n')}}}, // much longer in one place
+        {{{5, 1'000'000, ""}}},                  // all but a few letters gone
+        {{{3, 0, QString(50'000, u'l')}}},       // long once more
         {},
     };
     for (size_t save = 0; save < saves.size(); ++save) {
@@ -102,6 +108,57 @@ TEST_F(Store, EditsOfALongTextAreSavedAsTheWholeTextWouldBe) {
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(OnDisk().at("long"), SettingValue{text});
     }
+}
+
+// However its length changes, an edit of a long text writes little more than the part of the file around it: here
+// less than a tenth of the text.
+TEST_F(Store, AnEditOfALongTextWritesLittleMoreThanItChanges) {
+    QString text(300'000, u'a');
+    {
+        Prefs prefs(path);
+        prefs.SetString("long", text);
+    } // The last to close the file takes its log into it.
+    Prefs prefs(path);
+    const QString log = path + "-wal";
+    for (const Replace& replace : {Replace{150'000, 10, "longer by far"}, Replace{299'000, 20, "short"},
+                                   Replace{10, 1, "é"}, Replace{50'000, 0, QString(2000, u'b')}}) {
+        SCOPED_TRACE(replace.position);
+        const qint64 logged = QFileInfo(log).size();
+        ASSERT_TRUE(Edit(prefs, "long", text, {replace}));
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_LT(QFileInfo(log).size() - logged, text.size() / 10);
+    }
+    EXPECT_EQ(OnDisk().at("long"), SettingValue{text});
+}
+
+// Earlier versions kept a long text whole in its row, and knew nothing of pieces that a later one left in the file.
+TEST_F(Store, ALongTextStoredWholeAsEarlierVersionsDidReadsTheSameAndTakesEdits) {
+    QString text = QString("é").repeated(100'000) + QString("😀").repeated(1000) + QString(100'000, u'b');
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
+        const QByteArray sql =
+            "PRAGMA journal_mode = WAL; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+            "INSERT INTO settings VALUES('count', 3), ('long', '" +
+            text.toUtf8() +
+            "');"
+            "CREATE TABLE pieces(key TEXT NOT NULL, number INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY(key, "
+            "number));"
+            "INSERT INTO pieces VALUES('long', 0, 'left by a later version');";
+        EXPECT_EQ(sqlite3_exec(connection, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+    }
+    Prefs prefs(path);
+    EXPECT_EQ(prefs.GetString("long"), text);
+    EXPECT_EQ(prefs.GetInt("count"), 3);
+    for (const Replace& replace : {Replace{50'000, 1, "xyz"}, Replace{100'500, 4, ""}, Replace{150'000, 0, "new"}}) {
+        SCOPED_TRACE(replace.position);
+        ASSERT_TRUE(Edit(prefs, "long", text, {replace}));
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(OnDisk().at("long"), SettingValue{text});
+    }
+    EXPECT_EQ(OnDisk().at("count"), SettingValue{int64_t{3}});
 }
 
 TEST_F(Store, AnEditMadeForAnotherTextChangesNothing) {
@@ -144,14 +201,24 @@ TEST_F(Store, AnEditWhoseSaveFailsGoesWithTheNext) {
         SCOPED_TRACE(failing);
         const LogWatch log;
         text = prefs.GetString("long");
-        Edit(prefs, "long", text, {{100'000, 1, QString(QChar(u'c' + failing % 20))}});
+        // One letter, or more: the text keeps its length or grows.
+        const QString letters(failing % 3 + 1, QChar(u'c' + failing % 20));
+        Edit(prefs, "long", text, {{100'000, 1, letters}});
         Files::FailOperation(failing);
         const bool saved = prefs.Save();
         Files::FailOperation(0);
-        Edit(prefs, "long", text, {{149'000, 1, QString(QChar(u'c' + failing % 20))}});
+        Edit(prefs, "long", text, {{149'000, 1, letters}});
         EXPECT_TRUE(prefs.Save());
         EXPECT_EQ(OnDisk().at("long"), SettingValue{text}) << (saved ? "saved" : "failed");
     }
+}
+
+// The count, and as many letters again as it leaves when divided by five, in a long text.
+QString GrowingPart(int count) {
+    return QString::number(count) + QString(count % 5, u'+');
+}
+QString Growing(int count) {
+    return QString(50'000, u'-') + GrowingPart(count) + QString(50'000, u'-');
 }
 
 TEST_F(Store, AKillLosesNoFlushAndTearsNone) {
@@ -161,8 +228,10 @@ TEST_F(Store, AKillLosesNoFlushAndTearsNone) {
         const pid_t writer = fork();
         if (writer == 0) {
             Prefs prefs(path);
-            // The count also stands twice in a long text, which is edited where it stands.
+            // The count also stands twice in a long text, which is edited where it stands, and in one more, in a
+            // form whose length changes with it.
             if (!prefs.HasKey("long")) prefs.SetString("long", QString(200'000, u'.'));
+            if (!prefs.HasKey("growing")) prefs.SetString("growing", Growing(0));
             QString previous = prefs.GetString("long").mid(10, 8);
             for (int count = prefs.GetInt("a") + 1;; ++count) {
                 const QString number = QString::number(count).rightJustified(8, u'0');
@@ -170,6 +239,8 @@ TEST_F(Store, AKillLosesNoFlushAndTearsNone) {
                 prefs.EditString(
                     "long", {.sizeBefore = 200'000, .edits = {{10, previous, number}, {190'000, previous, number}}});
                 previous = number;
+                prefs.EditString("growing", {.sizeBefore = Growing(count - 1).size(),
+                                             .edits = {{50'000, GrowingPart(count - 1), GrowingPart(count)}}});
                 prefs.SetInt("b", count);
                 if (!prefs.Save() || write(flushed[1], &count, sizeof count) < 0) _exit(1);
             }
@@ -190,6 +261,7 @@ TEST_F(Store, AKillLosesNoFlushAndTearsNone) {
         EXPECT_EQ(text.size(), 200'000);
         EXPECT_EQ(text.mid(10, 8).toInt(), prefs.GetInt("a"));
         EXPECT_EQ(text.mid(190'000, 8).toInt(), prefs.GetInt("a"));
+        EXPECT_EQ(prefs.GetString("growing"), Growing(prefs.GetInt("a")));
     }
 }
 
