@@ -197,6 +197,22 @@ TEST(AsyncLoadingManager, SharesOneFetchAndFailsCleanly) {
     EXPECT_TRUE(load(server.Address() + "/late", 1));
 }
 
+TEST(AsyncLoadingManager, DecodesAFileAsItsReaderWould) {
+    TestUi ui;
+    QImage drawing(3, 2, QImage::Format_ARGB32);
+    drawing.fill(QColor(10, 20, 30, 128));
+    drawing.setPixelColor(2, 1, Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(drawing.save(&buffer, "png"));
+    const QString file = Paths::State("drawing.png");
+    ASSERT_TRUE(Files::WriteAtomically(file, png));
+    QImage loaded;
+    AsyncLoadingManager::Instance().LoadTexture(&ui, file, [&](bool, const QImage& image) { loaded = image; });
+    ASSERT_TRUE(ui.WaitForIo([&] { return !loaded.isNull(); }));
+    EXPECT_EQ(loaded, QImage(file));
+}
+
 TEST(LoadableImages, FindTheirDrawingOrKeepWhatTheyShow) {
     TestUi ui;
     const MenuScreen* page = ui.Show(R"(

@@ -21,6 +21,20 @@ QImage Decode(QByteArray bytes) {
     return DecodedFrameBytes(reader) > 0 ? reader.read() : QImage();
 }
 
+// The picture is made here and the decoder fills it in there: memory taken in another thread stays in that thread's
+// heap once it is freed, and pictures of the screen's size would soon add up.
+std::future<QImage> DecodeInAnotherThread(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    if (DecodedFrameBytes(reader) == 0) return std::async(std::launch::deferred, [] { return QImage(); });
+    // A reader that cannot tell its format beforehand makes the picture itself.
+    QImage image(reader.size(), reader.imageFormat());
+    return std::async(std::launch::async, [bytes = std::move(bytes), image = std::move(image)]() mutable {
+        QBuffer buffer(&bytes);
+        return QImageReader(&buffer).read(&image) ? image : QImage();
+    });
+}
+
 } // namespace
 
 void AsyncLoadingManager::LoadTexture(const QObject* owner, const QString& path,
@@ -53,10 +67,10 @@ void AsyncLoadingManager::StartLoad() {
 }
 
 Routine AsyncLoadingManager::DecodeBeside(QString path, QByteArray bytes) {
-    std::future<QImage> image = std::async(std::launch::async, Decode, std::move(bytes));
+    std::future<QImage> image = DecodeInAnotherThread(std::move(bytes));
     for (int frame = 0; frame < MostDecodingFrames; ++frame) {
         co_await NextFrame();
-        if (image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) break;
+        if (image.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) break;
     }
     CompleteLoading(path, image.get());
 }
