@@ -55,6 +55,7 @@ public:
     }
 
     bool IsNull(int column) { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
+    bool IsInteger(int column) { return sqlite3_column_type(_statement, column) == SQLITE_INTEGER; }
     int64_t Integer(int column) { return sqlite3_column_int64(_statement, column); }
 
     QString Text(int column) {
@@ -168,8 +169,10 @@ void SettingsDatabase::Open() {
 void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& values) {
     _pieces.clear();
     _strayPieces.clear();
+    // The tables' own rows are read, never through an index: a damaged index skips rows without an error, and a text
+    // read so would be rescued with a piece missing.
     std::set<QString> inPieces;
-    Statement rows(_connection.get(), "SELECT key, value FROM settings");
+    Statement rows(_connection.get(), "SELECT key, value FROM settings NOT INDEXED");
     while (rows.NextRow()) {
         if (rows.IsNull(1))
             inPieces.insert(rows.Text(0));
@@ -178,22 +181,29 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
     }
     // A text joins the values only once all its pieces are read, so that a damaged file gives no part of one.
     std::unordered_map<QString, QString> texts;
-    Statement pieces(_connection.get(), "SELECT rowid, key, number, text FROM pieces ORDER BY key, number");
+    std::set<QString> misnumbered;
+    Statement pieces(_connection.get(), "SELECT rowid, key, number, text FROM pieces NOT INDEXED ORDER BY key, number");
     while (pieces.NextRow()) {
         const QString key = pieces.Text(1);
         QString& text = texts[key];
         const qsizetype start = text.size();
         text += pieces.Text(3);
         TextPieces::Pieces& stored = _pieces[key];
-        stored.pieces.push_back({pieces.Integer(0), pieces.Integer(2), text.size() - start});
+        const int64_t number = pieces.Integer(2);
+        // Numbers that are not whole or do not rise read in SQLite's order, but no change can go between them.
+        if (!pieces.IsInteger(2) || (!stored.pieces.empty() && stored.pieces.back().number >= number))
+            misnumbered.insert(key);
+        stored.pieces.push_back({pieces.Integer(0), number, text.size() - start});
         stored.size = text.size();
     }
     for (const auto& [key, text] : texts) {
-        if (inPieces.contains(key)) continue;
+        if (inPieces.contains(key) && !misnumbered.contains(key)) continue;
         _pieces.erase(key);
         _strayPieces.insert(key);
     }
-    for (const QString& key : inPieces) values[key] = std::move(texts[key]);
+    for (const QString& key : inPieces) {
+        if (const auto text = texts.find(key); text != texts.end()) values[key] = std::move(text->second);
+    }
     // Reading the rows does not touch the indexes, whose damage would fail every later write.
     Statement check(_connection.get(), "PRAGMA integrity_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);

@@ -1,6 +1,7 @@
 #include "store/text_pieces.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace TextPieces {
 namespace {
@@ -25,6 +26,25 @@ std::vector<qsizetype> Sizes(QStringView text, qsizetype from, qsizetype to) {
         if (end > start) sizes.push_back(end - std::exchange(start, end));
     }
     return sizes;
+}
+
+// The numbers come from the file, which may hold any, so that the arithmetic on them is done where it cannot
+// overflow: the room between two numbers always fits in 64 bits without a sign.
+int64_t Beyond(int64_t number, uint64_t by) {
+    return static_cast<int64_t>(static_cast<uint64_t>(number) + by);
+}
+
+// The step between the numbers of `added` pieces put after the number `after` and before `next` (none: the last
+// piece), those after the last as far apart as in a text cut anew where the numbers reach; nothing where they do not
+// fit, or where the numbers do not rise.
+std::optional<uint64_t> Step(int64_t after, std::optional<int64_t> next, uint64_t added) {
+    if (next && *next <= after) return std::nullopt;
+    if (added == 0) return 0;
+    const uint64_t room =
+        static_cast<uint64_t>(next.value_or(std::numeric_limits<int64_t>::max())) - static_cast<uint64_t>(after);
+    const uint64_t step = next ? room / (added + 1) : std::min<uint64_t>(Gap, room / (added + 1));
+    if (step == 0) return std::nullopt;
+    return step;
 }
 
 } // namespace
@@ -64,11 +84,12 @@ std::optional<Rewrite> Change(Pieces& stored, QStringView text, qsizetype start,
     // Their rows hold the stretch cut anew, as far as they go; the rest are removed, or added after them.
     const std::vector<qsizetype> sizes = Sizes(text, from, to);
     const size_t kept = std::min(sizes.size(), last - first + 1);
-    const auto added = static_cast<int64_t>(sizes.size() - kept);
+    const auto added = static_cast<uint64_t>(sizes.size() - kept);
     const int64_t after = pieces[last].number;
-    const int64_t next = last + 1 < pieces.size() ? pieces[last + 1].number : after + Gap * (added + 1);
-    const int64_t step = (next - after) / (added + 1);
-    if (step == 0) return std::nullopt; // No numbers left between: the whole text is numbered anew.
+    const std::optional<int64_t> next =
+        last + 1 < pieces.size() ? std::optional(pieces[last + 1].number) : std::nullopt;
+    const std::optional<uint64_t> step = Step(after, next, added);
+    if (!step) return std::nullopt; // No numbers left between: the whole text is numbered anew.
 
     Rewrite rewrite{.first = first, .count = sizes.size(), .from = from};
     for (size_t piece = first + kept; piece <= last; ++piece) rewrite.removed.push_back(pieces[piece].row);
@@ -79,7 +100,7 @@ std::optional<Rewrite> Change(Pieces& stored, QStringView text, qsizetype start,
     } else {
         std::vector<Piece> made;
         for (size_t piece = kept; piece < sizes.size(); ++piece)
-            made.push_back({0, after + step * static_cast<int64_t>(piece - kept + 1), sizes[piece]});
+            made.push_back({0, Beyond(after, *step * (piece - kept + 1)), sizes[piece]});
         pieces.insert(at, made.begin(), made.end());
     }
     stored.size = text.size();

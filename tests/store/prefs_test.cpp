@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -18,7 +19,19 @@ namespace {
 struct Store : testing::Test, TestEngine {
     QString path = Paths::Data("settings.db");
     auto OnDisk() const { return SettingsDatabase(path).Load(); }
+
+    // A file made by hand, as a damaged disk or another program could leave it.
+    void MakeFile(const QByteArray& sql) const {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+    }
 };
+
+constexpr char PiecesTable[] =
+    "CREATE TABLE pieces(key TEXT NOT NULL, number INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY(key, number));";
 
 TEST_F(Store, KeepsEachValueWithItsKind) {
     {
@@ -134,21 +147,10 @@ TEST_F(Store, AnEditOfALongTextWritesLittleMoreThanItChanges) {
 // Earlier versions kept a long text whole in its row, and knew nothing of pieces that a later one left in the file.
 TEST_F(Store, ALongTextStoredWholeAsEarlierVersionsDidReadsTheSameAndTakesEdits) {
     QString text = QString("é").repeated(100'000) + QString("😀").repeated(1000) + QString(100'000, u'b');
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
-        const QByteArray sql =
-            "PRAGMA journal_mode = WAL; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
-            "INSERT INTO settings VALUES('count', 3), ('long', '" +
-            text.toUtf8() +
-            "');"
-            "CREATE TABLE pieces(key TEXT NOT NULL, number INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY(key, "
-            "number));"
-            "INSERT INTO pieces VALUES('long', 0, 'left by a later version');";
-        EXPECT_EQ(sqlite3_exec(connection, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(connection);
-    }
+    MakeFile(
+        "PRAGMA journal_mode = WAL; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO settings VALUES('count', 3), ('long', '" +
+        text.toUtf8() + "');" + PiecesTable + "INSERT INTO pieces VALUES('long', 0, 'left by a later version');");
     Prefs prefs(path);
     EXPECT_EQ(prefs.GetString("long"), text);
     EXPECT_EQ(prefs.GetInt("count"), 3);
@@ -159,6 +161,78 @@ TEST_F(Store, ALongTextStoredWholeAsEarlierVersionsDidReadsTheSameAndTakesEdits)
         EXPECT_EQ(OnDisk().at("long"), SettingValue{text});
     }
     EXPECT_EQ(OnDisk().at("count"), SettingValue{int64_t{3}});
+}
+
+// The numbers that order the pieces of a text are read from the file, and may be any: near the ends of 64 bits, or
+// not whole numbers at all. A change that cannot number its new pieces between them has the text cut anew.
+TEST_F(Store, ALongTextNumberedAnyHowTakesEditsAndReadsBackWhole) {
+    const QString left(1500, u'l'), right(1500, u'r'), added(3000, u'+');
+    const struct {
+        const char* name;
+        QByteArray first, second;
+        SettingsDatabase::Unchanged unchanged;
+        QString edited;
+    } cases[] = {
+        {"appended after the largest numbers", "0", "9223372036854775803", {3000, 0}, left + right + added},
+        {"put in between the widest numbers",
+         "-9223372036854775808",
+         "9223372036854775807",
+         {1000, 2000},
+         left.left(1000) + added + left.mid(1000) + right},
+        {"numbered by texts", "'a'", "'b'", {3000, 0}, left + right + added},
+        {"numbered by fractions", "0.25", "0.75", {1000, 2000}, left.left(1000) + added + left.mid(1000) + right},
+    };
+    for (const auto& [name, first, second, unchanged, edited] : cases) {
+        SCOPED_TRACE(name);
+        QFile::remove(path);
+        MakeFile(QByteArray("CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+                            "INSERT INTO settings VALUES('long', NULL);") +
+                 PiecesTable + "INSERT INTO pieces VALUES('long', " + first + ", '" + left.toUtf8() + "'), ('long', " +
+                 second + ", '" + right.toUtf8() + "');");
+        SettingsDatabase database(path);
+        ASSERT_EQ(database.Load().at("long"), SettingValue{left + right});
+        // And one more change, after the pieces that the first has made.
+        for (const auto& [text, same] : {std::pair{edited, unchanged}, {edited + 'z', {edited.size(), 0}}}) {
+            const SettingsDatabase::Change change{"long", text, same};
+            ASSERT_TRUE(database.Write({&change, 1}));
+            EXPECT_EQ(OnDisk().at("long"), SettingValue{text});
+        }
+    }
+}
+
+// A damaged index skips rows without an error. The file is set aside, and a text whose pieces the index lacks goes
+// into the new one whole.
+TEST_F(Store, ARescueFromAFileWhoseIndexLacksAPieceKeepsTheTextWhole) {
+    const QString text = QString(1500, u'a') + QString(1500, u'b') + QString(1500, u'c');
+    MakeFile(QByteArray("PRAGMA journal_mode = DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+                        "INSERT INTO settings VALUES('count', 3), ('long', NULL);") +
+             PiecesTable + "INSERT INTO pieces VALUES('long', 0, '" + text.mid(0, 1500).toUtf8() + "'), ('long', 1, '" +
+             text.mid(1500, 1500).toUtf8() + "'), ('long', 2, '" + text.mid(3000).toUtf8() + "');");
+    // The index's only page: a leaf whose cells' places follow its header of eight bytes, in the order of their keys.
+    int root = 0;
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_pieces_1'",
+                           -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW) root = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+    }
+    ASSERT_GT(root, 1);
+    QByteArray file = *Files::Read(path);
+    char* page = file.data() + qsizetype{4096} * (root - 1);
+    ASSERT_EQ(page[0], 0x0a);
+    ASSERT_EQ(page[4], 3);
+    page[4] = 2;
+    std::memmove(page + 10, page + 12, 2);
+    ASSERT_TRUE(Files::WriteAtomically(path, file));
+
+    const LogWatch log;
+    EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}, {"long", text}}));
+    EXPECT_TRUE(QFile::exists(path + ".damaged"));
+    EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}, {"long", text}}));
 }
 
 TEST_F(Store, AnEditMadeForAnotherTextChangesNothing) {
