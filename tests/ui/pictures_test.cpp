@@ -1,4 +1,8 @@
+#include <fstream>
+
 #include <QBuffer>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "support/http_server.h"
 #include "support/log_watch.h"
@@ -211,6 +215,40 @@ TEST(AsyncLoadingManager, DecodesAFileAsItsReaderWould) {
     AsyncLoadingManager::Instance().LoadTexture(&ui, file, [&](bool, const QImage& image) { loaded = image; });
     ASSERT_TRUE(ui.WaitForIo([&] { return !loaded.isNull(); }));
     EXPECT_EQ(loaded, QImage(file));
+}
+
+// Where the address space is full, no thread can be started for the decode; it is done in the game's own thread
+// then, and the decodes after it go beside the game again.
+TEST(AsyncLoadingManager, AnswersWhereNoThreadCanBeStartedToDecode) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer takes more address space than the limit would leave";
+#endif
+    TestUi ui;
+    QImage drawing(40, 30, QImage::Format_RGB32);
+    drawing.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(drawing.save(&buffer, "png"));
+    for (const char* name : {"first.png", "second.png"}) ASSERT_TRUE(Files::WriteAtomically(Paths::State(name), png));
+    const auto load = [&](const char* name, bool full) {
+        std::optional<QImage> answer;
+        rlimit usual{};
+        getrlimit(RLIMIT_AS, &usual);
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        // Room for the little that the request takes, but not for a thread's stack.
+        const rlimit tight{static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (2 << 20)), usual.rlim_max};
+        if (full) setrlimit(RLIMIT_AS, &tight);
+        AsyncLoadingManager::Instance().LoadTexture(&ui, Paths::State(name), [&](bool success, const QImage& image) {
+            EXPECT_TRUE(success);
+            answer = image;
+        });
+        setrlimit(RLIMIT_AS, &usual);
+        EXPECT_TRUE(ui.WaitForIo([&] { return answer.has_value(); })) << name;
+        return answer.value_or(QImage());
+    };
+    EXPECT_EQ(load("first.png", true), drawing);
+    EXPECT_EQ(load("second.png", false), drawing);
 }
 
 TEST(LoadableImages, FindTheirDrawingOrKeepWhatTheyShow) {

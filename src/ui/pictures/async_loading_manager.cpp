@@ -1,39 +1,14 @@
 #include "ui/pictures/async_loading_manager.h"
 
-#include <future>
-
-#include <QBuffer>
-
 #include "engine/frame/timers.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
-#include "ui/pictures/image_limits.h"
 
 namespace {
 
 // Decoding a picture of the screen's size takes about as long as a frame has, so it runs beside the game, which takes
 // the picture in the first frame that finds it done. After so many frames, a frame waits for it.
 constexpr int MostDecodingFrames = 30;
-
-QImage Decode(QByteArray bytes) {
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    return DecodedFrameBytes(reader) > 0 ? reader.read() : QImage();
-}
-
-// The picture is made here and the decoder fills it in there: memory taken in another thread stays in that thread's
-// heap once it is freed, and pictures of the screen's size would soon add up.
-std::future<QImage> DecodeInAnotherThread(QByteArray bytes) {
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    if (DecodedFrameBytes(reader) == 0) return std::async(std::launch::deferred, [] { return QImage(); });
-    // A reader that cannot tell its format beforehand makes the picture itself.
-    QImage image(reader.size(), reader.imageFormat());
-    return std::async(std::launch::async, [bytes = std::move(bytes), image = std::move(image)]() mutable {
-        QBuffer buffer(&bytes);
-        return QImageReader(&buffer).read(&image) ? image : QImage();
-    });
-}
 
 } // namespace
 
@@ -47,7 +22,7 @@ void AsyncLoadingManager::LoadTexture(const QObject* owner, const QString& path,
 }
 
 QImage AsyncLoadingManager::LoadSync(const QString& path) {
-    return Decode(Files::Read(path).value_or(QByteArray()));
+    return PictureDecoder::DecodeHere(Files::Read(path).value_or(QByteArray()));
 }
 
 void AsyncLoadingManager::StartLoad() {
@@ -58,7 +33,7 @@ void AsyncLoadingManager::StartLoad() {
     const QUrl url(path);
     if (url.scheme().startsWith("http")) {
         Http::Instance().Get(&_lifetime, url, [this, path](const HttpResult& result) {
-            CompleteLoading(path, result.Succeeded() ? Decode(result.body) : QImage());
+            CompleteLoading(path, result.Succeeded() ? PictureDecoder::DecodeHere(result.body) : QImage());
         });
     } else {
         const QString file = url.isLocalFile() ? url.toLocalFile() : path;
@@ -67,12 +42,9 @@ void AsyncLoadingManager::StartLoad() {
 }
 
 Routine AsyncLoadingManager::DecodeBeside(QString path, QByteArray bytes) {
-    std::future<QImage> image = DecodeInAnotherThread(std::move(bytes));
-    for (int frame = 0; frame < MostDecodingFrames; ++frame) {
-        co_await NextFrame();
-        if (image.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) break;
-    }
-    CompleteLoading(path, image.get());
+    PictureDecoder::Decoding decoding = _decoder.Start(std::move(bytes));
+    for (int frame = 0; frame < MostDecodingFrames && !decoding.IsDone(); ++frame) co_await NextFrame();
+    CompleteLoading(path, decoding.Take());
 }
 
 void AsyncLoadingManager::CompleteLoading(const QString& path, const QImage& texture) {

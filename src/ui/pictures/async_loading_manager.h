@@ -8,6 +8,7 @@
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "engine/frame/routine.h"
+#include "ui/pictures/picture_decoder.h"
 
 // Fetches images from files and from the web. Requests for one path share one fetch.
 class AsyncLoadingManager : public Singleton<AsyncLoadingManager> {
@@ -28,5 +29,6 @@ private:
 
     std::map<QString, Signal<bool, const QImage&>> _requests;
     std::deque<QString> _texturesToLoad;
+    PictureDecoder _decoder;
     QObject _lifetime;
 };
