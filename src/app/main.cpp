@@ -23,11 +23,14 @@ int Play(const CommandLine& commandLine) {
     const FatalSignals fatalSignals;
     const QuitSignals quitSignals([] { QGuiApplication::exit(); });
     OpenGLProbe probe(Paths::State("opengl.json"));
-    const SceneGraphChoice graph = commandLine.drawInSoftware
-                                       ? SceneGraphChoice::AfterAFailure()
-                                       : SceneGraphChoice::Decide(QProcessEnvironment::systemEnvironment(),
-                                                                  {.softwareOnly = OpenGLProbe::WhySoftwareOnly,
-                                                                   .renderer = [&probe] { return probe.Renderer(); }});
+    const SceneGraphChoice graph =
+        commandLine.drawInSoftware
+            ? SceneGraphChoice::AfterAFailure()
+            : SceneGraphChoice::Decide(
+                  QProcessEnvironment::systemEnvironment(),
+                  {.softwareOnly = OpenGLProbe::WhySoftwareOnly,
+                   .renderer = [&probe] { return probe.Renderer(); },
+                   .failedWith = [&probe](const QString& renderer) { return probe.FailedWith(renderer); }});
     D::Log(D::Tag::Visual, graph.Describe());
     graph.Apply();
     SceneGraphFallback::SoftwareInPlaceOfAMissingVulkan();
@@ -39,8 +42,15 @@ int Play(const CommandLine& commandLine) {
              .tablet = commandLine.tablet});
     DesktopWindow::Adopt(GameWindow::Instance(), commandLine.tablet);
     probe.ConfirmWithFirstFrame(GameWindow::Instance());
-    // Once is enough: the software scene graph needs nothing that could be missing.
-    if (!commandLine.drawInSoftware) SceneGraphFallback::Watch(GameWindow::Instance());
+    if (commandLine.drawInSoftware) {
+        probe.ConfirmFallbackWithFirstFrame(GameWindow::Instance());
+    } else {
+        // Once is enough: the software scene graph needs nothing that could be missing. A scene graph that the user
+        // forces is not remembered as failed: it fails at every start while it is set.
+        SceneGraphFallback::Watch(GameWindow::Instance(), [&probe, &graph] {
+            if (graph.graph == SceneGraphChoice::Graph::Default) probe.RememberFailure();
+        });
+    }
     app.StartBehindSplash();
     RealTimeDriver driver;
     return QGuiApplication::exec();

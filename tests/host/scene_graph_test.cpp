@@ -61,6 +61,21 @@ TEST(SceneGraphChoice, SoftwareWhereOpenGLHasNoGraphicsCardAndWhatTheUserSetWins
         EXPECT_EQ(asked, graph == Graph::AsTheUserSet ? 0 : 1) << label;
         EXPECT_EQ(probed, graph == Graph::AsTheUserSet || !softwareOnly.isEmpty() ? 0 : 1) << label;
     }
+
+    // A renderer with which the scene graph could not start is not tried again; another one is.
+    for (const auto& [renderer, graph] :
+         {std::pair{"AMD Radeon RX 6600", Graph::Software}, {"A New Card", Graph::Default}}) {
+        const SceneGraphChoice choice = SceneGraphChoice::Decide(
+            {}, {.softwareOnly = [] { return QString(); },
+                 .renderer = [renderer = renderer] { return std::optional<QString>(renderer); },
+                 .failedWith = [](const QString& failed) { return failed == "AMD Radeon RX 6600"; }});
+        EXPECT_EQ(choice.graph, graph) << renderer;
+        if (graph == Graph::Software) {
+            EXPECT_EQ(choice.Describe(),
+                      "The scene graph is the software one, as the scene graph could not start here "
+                      "before (AMD Radeon RX 6600)");
+        }
+    }
 }
 
 QProcessEnvironment WithoutAChosenGraph(const VirtualDesktop& desktop) {
@@ -163,9 +178,19 @@ TEST(SceneGraphChoice, ASceneGraphThatCannotStartGivesWayToTheSoftwareOne) {
     EXPECT_TRUE(Says(log, "Qt's default, as OpenGL draws on the graphics card (Some Graphics Card)"));
     EXPECT_TRUE(Says(log, Failed));
     EXPECT_TRUE(Says(log, "Loading backend software"));
+    Json failed = drawnWith;
+    failed["failed"] = card["renderer"];
+    EXPECT_EQ(StateFile::Read(memory).value_or(Json()), failed);
+
+    // The start after it takes that answer again, as where OpenGL names the same renderer, and opens one window, in
+    // software.
+    game.Start("pelmora", {"--verbose"});
+    const std::string next =
+        LogOfTheShownGame(game, desktop, "software one, as the scene graph could not start here before (Some Graphics");
+    EXPECT_FALSE(Says(next, Failed));
+    EXPECT_EQ(JsonMember<QString>(StateFile::Read(memory).value_or(Json()), "failed"), "Some Graphics Card");
     Json untried = card;
     untried["drawn"] = false;
-    EXPECT_EQ(StateFile::Read(memory).value_or(Json()), untried);
 
     // A start that did not draw leaves an answer that is asked again; so does a file that a start of old wrote.
     for (const Json& left : {untried, card}) {
@@ -189,6 +214,7 @@ TEST(SceneGraphChoice, ASceneGraphThatCannotStartGivesWayToTheSoftwareOne) {
         EXPECT_TRUE(Says(log, "as the environment sets it: QSG_RHI_BACKEND is set to '" + std::string(backend)));
         EXPECT_TRUE(Says(log, Failed));
         EXPECT_TRUE(Says(log, "Loading backend software"));
+        EXPECT_FALSE(StateFile::Read(memory).value_or(Json()).contains("failed"));
     }
     EXPECT_TRUE(QDir(Paths::State("crashes")).isEmpty());
 }

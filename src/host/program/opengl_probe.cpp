@@ -35,7 +35,9 @@ OpenGLProbe::~OpenGLProbe() {
 std::optional<QString> OpenGLProbe::Renderer() {
     const std::optional<Json> stored = StateFile::Read(_memory);
     const Json remembered = stored.value_or(Json());
-    if (JsonMember<QString>(remembered, "display") == _display && JsonMember<bool>(remembered, "drawn")) {
+    const bool sameDisplay = JsonMember<QString>(remembered, "display") == _display;
+    if (sameDisplay) _failed = JsonMember<QString>(remembered, "failed");
+    if (sameDisplay && JsonMember<bool>(remembered, "drawn")) {
         _wasRemembered = true;
         const auto renderer = JsonMember<QString>(remembered, "renderer");
         _answer = renderer.isEmpty() ? std::nullopt : std::optional(renderer);
@@ -63,6 +65,31 @@ void OpenGLProbe::ConfirmWithFirstFrame(QQuickWindow& window) {
         const std::optional<QString> renderer = Read();
         Remember(renderer, renderer == *_answer);
     });
+}
+
+bool OpenGLProbe::FailedWith(const QString& renderer) const {
+    return !_failed.isEmpty() && renderer == _failed;
+}
+
+void OpenGLProbe::RememberFailure() const {
+    if (!_answer || !*_answer) return;
+    StateFile::Write(_memory,
+                     {{"display", _display}, {"renderer", **_answer}, {"drawn", false}, {"failed", **_answer}});
+}
+
+void OpenGLProbe::ConfirmFallbackWithFirstFrame(QQuickWindow& window) const {
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [this] {
+            Json remembered = StateFile::Read(_memory).value_or(Json());
+            const QString failed = JsonMember<QString>(remembered, "failed");
+            if (JsonMember<QString>(remembered, "display") != _display || failed.isEmpty() ||
+                JsonMember<QString>(remembered, "renderer") != failed)
+                return;
+            remembered["drawn"] = true;
+            StateFile::Write(_memory, remembered);
+        },
+        Qt::SingleShotConnection);
 }
 
 // On X, OpenGL reaches a graphics card only through the server's direct rendering or a vendor's extension of its own.
@@ -105,6 +132,7 @@ std::optional<QString> OpenGLProbe::Read() {
 }
 
 void OpenGLProbe::Remember(const std::optional<QString>& renderer, bool drawn) const {
-    StateFile::Write(_memory,
-                     {{"display", _display}, {"renderer", renderer ? Json(*renderer) : Json()}, {"drawn", drawn}});
+    Json remembered = {{"display", _display}, {"renderer", renderer ? Json(*renderer) : Json()}, {"drawn", drawn}};
+    if (!_failed.isEmpty()) remembered["failed"] = _failed;
+    StateFile::Write(_memory, remembered);
 }

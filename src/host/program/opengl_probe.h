@@ -8,7 +8,9 @@
 // Asks OpenGL for the name of its renderer. Asking loads the driver, which costs tens of milliseconds and tens of
 // megabytes that would stay, so a child process asks, and the answer is remembered for the display that gave it.
 // A remembered answer is trusted only once a start has drawn a frame on it: a driver that has gone since can keep the
-// window from drawing at all, and the next start must not take the same answer blindly.
+// window from drawing at all, and the next start must not take the same answer blindly. A renderer with which the
+// window's scene graph could not start is remembered too, as where OpenGL works off the screen but not in a window of a
+// remote or virtual display, so that the starts after it draw in software at once.
 class OpenGLProbe {
 public:
     // `memory` is the file that keeps the answer.
@@ -21,6 +23,14 @@ public:
     // Once `window` has shown its first frame, the answer is remembered as drawn with. A remembered one is then asked
     // again, for the next start: so a driver installed since is seen.
     void ConfirmWithFirstFrame(QQuickWindow& window);
+    // Whether a window's scene graph could not start on this display where OpenGL named `renderer`.
+    bool FailedWith(const QString& renderer) const;
+    // The scene graph chosen by the answer could not start: later starts on this display draw in software while OpenGL
+    // names the same renderer.
+    void RememberFailure() const;
+    // Of the start in software after such a failure: once `window` has shown its first frame, the failed answer counts
+    // as drawn with, so that the next start takes it without asking again.
+    void ConfirmFallbackWithFirstFrame(QQuickWindow& window) const;
 
     // Why OpenGL can only draw on the processor, where the display tells that without a driver; else empty.
     static QString WhySoftwareOnly();
@@ -35,6 +45,8 @@ private:
 
     QString _memory;
     QString _display;
+    // The renderer with which a scene graph could not start on this display, as remembered.
+    QString _failed;
     // What Renderer() answered, if it was asked.
     std::optional<std::optional<QString>> _answer;
     bool _wasRemembered = false;

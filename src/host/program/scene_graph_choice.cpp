@@ -19,6 +19,8 @@ SceneGraphChoice SceneGraphChoice::Decide(const QProcessEnvironment& environment
     if (const QString why = machine.softwareOnly(); !why.isEmpty()) return {.graph = Graph::Software, .reason = why};
     const std::optional<QString> renderer = machine.renderer();
     if (!renderer) return {.graph = Graph::Software, .reason = "no OpenGL context can be made"};
+    if (machine.failedWith && machine.failedWith(*renderer))
+        return {.graph = Graph::Software, .reason = "the scene graph could not start here before (" + *renderer + ")"};
     // With a GPU the default stays: in a 1440 x 2880 window the software scene graph took 14 ms of the processor for a
     // frame (99th percentile) over a few screens, against 6 ms at 540 x 1080, so a slower machine would miss 60 Hz.
     if (!IsSoftwareRasteriser(*renderer))

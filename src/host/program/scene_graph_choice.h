@@ -18,6 +18,8 @@ struct SceneGraphChoice {
         std::function<QString()> softwareOnly;
         // OpenGL's name for its renderer, or none where no context can be made.
         std::function<std::optional<QString>()> renderer;
+        // Whether the scene graph could not start where OpenGL named that renderer before.
+        std::function<bool(const QString&)> failedWith;
     };
     // What the user set in `environment` wins, and then the machine is not asked.
     static SceneGraphChoice Decide(const QProcessEnvironment& environment, const Machine& machine);

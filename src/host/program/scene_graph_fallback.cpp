@@ -23,11 +23,12 @@ void SceneGraphFallback::SoftwareInPlaceOfAMissingVulkan() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-void SceneGraphFallback::Watch(QQuickWindow& window) {
+void SceneGraphFallback::Watch(QQuickWindow& window, std::function<void()> failed) {
     QObject::connect(&window, &QQuickWindow::sceneGraphError, &window,
-                     [](QQuickWindow::SceneGraphError, const QString& message) {
+                     [failed = std::move(failed)](QQuickWindow::SceneGraphError, const QString& message) {
                          D::LogWarning(D::Tag::Visual, "The scene graph could not start (" + message +
                                                            "), so the game starts again, drawing in software");
+                         failed();
                          // The failure can come before the event loop runs, which would not see an exit called now.
                          QMetaObject::invokeMethod(
                              qGuiApp, [] { QGuiApplication::exit(ExitToStartAgain); }, Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QQuickWindow>
 #include <QStringList>
 
@@ -18,8 +20,9 @@ constexpr int ExitToStartAgain = 75;
 // Vulkan is tried first, and where it fails the software scene graph takes its place, with a line in the log. Called
 // after the choice is applied and before the window is made.
 void SoftwareInPlaceOfAMissingVulkan();
-// From now on a scene graph of `window` that cannot start is logged, and ends the event loop with ExitToStartAgain.
-void Watch(QQuickWindow& window);
+// From now on a scene graph of `window` that cannot start is logged, told to `failed`, and ends the event loop with
+// ExitToStartAgain.
+void Watch(QQuickWindow& window, std::function<void()> failed);
 // Replaces this process with the program, given `arguments` (the program's name first) and Option. Returns only where
 // that fails, with the reason.
 QString StartAgainInSoftware(const QStringList& arguments);
