@@ -140,18 +140,26 @@ void AnimatedGifImage::Clear() {
 }
 
 void AnimatedGifImage::Rewind() {
-    _reader.reset();
-    _playing.emplace(_playingBytes);
-    _reader.emplace(&*_playing, "gif");
+    RestartReader();
     _upcoming = {};
     _framesShown = 0;
     ShowNextFrame();
 }
 
+void AnimatedGifImage::RestartReader() {
+    _reader.reset();
+    _playing.emplace(_playingBytes);
+    _reader.emplace(&*_playing, "gif");
+    _framesDecoded = 0;
+}
+
 AnimatedGifImage::Picture AnimatedGifImage::Decode(qint64 moreBytes) {
+    // The first frame of the next loop follows the last of this one.
+    if (_framesDecoded == _frameCount) RestartReader();
     _playing->Allow(moreBytes);
     QImage image;
     if (!_reader->read(&image)) return {};
+    ++_framesDecoded;
     return {image.convertToFormat(QImage::Format_ARGB32_Premultiplied), _reader->nextImageDelay() / 1000.0};
 }
 
@@ -168,18 +176,27 @@ void AnimatedGifImage::ShowNextFrame() {
     _nextFrameTime = Time::Game() + picture.seconds;
 }
 
+bool AnimatedGifImage::PlaysOnAfterThisLoop() const {
+    return _loopCount == 0 || _nowLoopCount + 1 < _loopCount;
+}
+
 void AnimatedGifImage::Update() {
     if (_nowState == State::Loading && _rotateOnLoading) setRotation(rotation() + 30 * Time::Delta());
     if (_nowState != State::Playing || !isVisible()) return;
     if (!HasReached(TimeScale::Game, _nextFrameTime)) {
-        // Decoded in the frames between two changes of picture, so that no frame both decodes much and draws.
-        if (_upcoming.image.isNull() && _framesShown < _frameCount) _upcoming = Decode(_bytesAFrame);
+        // Decoded in the frames between two changes of picture, so that no frame both decodes much and draws; the
+        // last frame of a loop shows while the first of the next is decoded.
+        if (_upcoming.image.isNull() && (_framesShown < _frameCount || PlaysOnAfterThisLoop()))
+            _upcoming = Decode(_bytesAFrame);
         return;
     }
-    if (_framesShown < _frameCount)
+    if (_framesShown < _frameCount) {
         ShowNextFrame();
-    else if (_loopCount > 0 && ++_nowLoopCount >= _loopCount)
+    } else if (!PlaysOnAfterThisLoop()) {
         Stop();
-    else
-        Rewind();
+    } else {
+        if (_loopCount > 0) ++_nowLoopCount;
+        _framesShown = 0;
+        ShowNextFrame();
+    }
 }

@@ -58,6 +58,8 @@ private:
     };
 
     void Rewind();
+    void RestartReader();
+    bool PlaysOnAfterThisLoop() const;
     // Null until the frame is complete.
     Picture Decode(qint64 moreBytes);
     Picture DecodeWhole();
@@ -78,6 +80,8 @@ private:
     Picture _upcoming;
     qint64 _frameCount = 0;
     qint64 _framesShown = 0;
+    // In the loop that the reader is in.
+    qint64 _framesDecoded = 0;
     double _nextFrameTime = 0;
     int _loopCount = 0;
     int _nowLoopCount = 0;
