@@ -182,9 +182,11 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
     // A text joins the values only once all its pieces are read, so that a damaged file gives no part of one.
     std::unordered_map<QString, QString> texts;
     std::set<QString> misnumbered;
+    RowsRead rowsRead;
     Statement pieces(_connection.get(), "SELECT rowid, key, number, text FROM pieces NOT INDEXED ORDER BY key, number");
     while (pieces.NextRow()) {
         const QString key = pieces.Text(1);
+        rowsRead[key].insert(pieces.Integer(0));
         QString& text = texts[key];
         const qsizetype start = text.size();
         text += pieces.Text(3);
@@ -201,12 +203,39 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
         _pieces.erase(key);
         _strayPieces.insert(key);
     }
+    std::set<QString> readFromPieces;
     for (const QString& key : inPieces) {
-        if (const auto text = texts.find(key); text != texts.end()) values[key] = std::move(text->second);
+        if (const auto text = texts.find(key); text != texts.end()) {
+            values[key] = std::move(text->second);
+            readFromPieces.insert(key);
+        }
     }
     // Reading the rows does not touch the indexes, whose damage would fail every later write.
     Statement check(_connection.get(), "PRAGMA integrity_check(1)");
-    if (!check.NextRow() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);
+    if (!check.NextRow() || check.Text(0) != "ok") {
+        for (const QString& key : TextsReadInPart(rowsRead)) {
+            if (readFromPieces.contains(key)) values.erase(key);
+        }
+        throw SqliteError(SQLITE_CORRUPT);
+    }
+}
+
+// A page of the table that has lost a row gives up the others without an error, so in a damaged file only a text of
+// which the table gave every piece that the index lists counts as read whole. An index that cannot be read proves
+// nothing.
+std::set<QString> SettingsDatabase::TextsReadInPart(const RowsRead& rowsRead) const {
+    std::set<QString> inPart;
+    try {
+        Statement listed(_connection.get(),
+                         "SELECT key, rowid FROM pieces INDEXED BY sqlite_autoindex_pieces_1 ORDER BY key, number");
+        while (listed.NextRow()) {
+            const auto read = rowsRead.find(listed.Text(0));
+            if (read == rowsRead.end() || !read->second.contains(listed.Integer(1))) inPart.insert(listed.Text(0));
+        }
+    } catch (const SqliteError&) {
+        for (const auto& [key, rows] : rowsRead) inPart.insert(key);
+    }
+    return inPart;
 }
 
 void SettingsDatabase::StartAfresh(const std::unordered_map<QString, SettingValue>& rescued) {

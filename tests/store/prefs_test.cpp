@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr char PiecesTable[] =
+    "CREATE TABLE pieces(key TEXT NOT NULL, number INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY(key, number));";
+
 struct Store : testing::Test, TestEngine {
     QString path = Paths::Data("settings.db");
     auto OnDisk() const { return SettingsDatabase(path).Load(); }
@@ -28,10 +31,41 @@ struct Store : testing::Test, TestEngine {
         EXPECT_EQ(sqlite3_exec(connection, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(connection);
     }
-};
 
-constexpr char PiecesTable[] =
-    "CREATE TABLE pieces(key TEXT NOT NULL, number INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY(key, number));";
+    // A file of a number and a long text in three pieces of `size` characters; gives the text.
+    QString MakeThreePieces(int size) const {
+        const QString text = QString(size, u'a') + QString(size, u'b') + QString(size, u'c');
+        MakeFile(QByteArray("PRAGMA journal_mode = DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+                            "INSERT INTO settings VALUES('count', 3), ('long', NULL);") +
+                 PiecesTable + "INSERT INTO pieces VALUES('long', 0, '" + text.mid(0, size).toUtf8() +
+                 "'), ('long', 1, '" + text.mid(size, size).toUtf8() + "'), ('long', 2, '" +
+                 text.mid(2 * size).toUtf8() + "');");
+        return text;
+    }
+
+    // Takes the middle one of three cells off the only page of the index or table `btree`, a leaf of `kind`, as a torn
+    // or bit-flipped page can: its other rows still read without an error. The cells' places follow the leaf's header
+    // of eight bytes, in the order of their keys.
+    void DropTheMiddleCell(const char* btree, char kind) const {
+        int root = 0;
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, btree, -1, SQLITE_STATIC);
+        if (sqlite3_step(statement) == SQLITE_ROW) root = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        ASSERT_GT(root, 1);
+        QByteArray file = *Files::Read(path);
+        char* page = file.data() + qsizetype{4096} * (root - 1);
+        ASSERT_EQ(page[0], kind);
+        ASSERT_EQ(page[4], 3);
+        page[4] = 2;
+        std::memmove(page + 10, page + 12, 2);
+        ASSERT_TRUE(Files::WriteAtomically(path, file));
+    }
+};
 
 TEST_F(Store, KeepsEachValueWithItsKind) {
     {
@@ -203,36 +237,25 @@ TEST_F(Store, ALongTextNumberedAnyHowTakesEditsAndReadsBackWhole) {
 // A damaged index skips rows without an error. The file is set aside, and a text whose pieces the index lacks goes
 // into the new one whole.
 TEST_F(Store, ARescueFromAFileWhoseIndexLacksAPieceKeepsTheTextWhole) {
-    const QString text = QString(1500, u'a') + QString(1500, u'b') + QString(1500, u'c');
-    MakeFile(QByteArray("PRAGMA journal_mode = DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
-                        "INSERT INTO settings VALUES('count', 3), ('long', NULL);") +
-             PiecesTable + "INSERT INTO pieces VALUES('long', 0, '" + text.mid(0, 1500).toUtf8() + "'), ('long', 1, '" +
-             text.mid(1500, 1500).toUtf8() + "'), ('long', 2, '" + text.mid(3000).toUtf8() + "');");
-    // The index's only page: a leaf whose cells' places follow its header of eight bytes, in the order of their keys.
-    int root = 0;
-    {
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(connection, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_pieces_1'",
-                           -1, &statement, nullptr);
-        if (sqlite3_step(statement) == SQLITE_ROW) root = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-        sqlite3_close(connection);
-    }
-    ASSERT_GT(root, 1);
-    QByteArray file = *Files::Read(path);
-    char* page = file.data() + qsizetype{4096} * (root - 1);
-    ASSERT_EQ(page[0], 0x0a);
-    ASSERT_EQ(page[4], 3);
-    page[4] = 2;
-    std::memmove(page + 10, page + 12, 2);
-    ASSERT_TRUE(Files::WriteAtomically(path, file));
+    const QString text = MakeThreePieces(1500);
+    DropTheMiddleCell("sqlite_autoindex_pieces_1", 0x0a);
 
     const LogWatch log;
     EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}, {"long", text}}));
     EXPECT_TRUE(QFile::exists(path + ".damaged"));
     EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}, {"long", text}}));
+}
+
+// Where the table itself has lost a piece, the rows left read without an error. The text cannot be told whole, so the
+// new file goes without it.
+TEST_F(Store, ARescueFromAFileWhoseTableLacksAPieceLeavesTheTextOut) {
+    const QString text = MakeThreePieces(1000);
+    DropTheMiddleCell("pieces", 0x0d);
+
+    const LogWatch log;
+    EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}}));
+    EXPECT_TRUE(QFile::exists(path + ".damaged"));
+    EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}}));
 }
 
 TEST_F(Store, AnEditMadeForAnotherTextChangesNothing) {
