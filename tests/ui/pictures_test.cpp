@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include <QBuffer>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,6 +24,36 @@ QByteArray Gif(int loops, const QByteArray& size = "01000100") {
     return "GIF89a" + QByteArray::fromHex(size + "800000 ff0000 0000ff 21ff0b") + "NETSCAPE2.0" +
            QByteArray::fromHex("0301 0" + QByteArray::number(loops) + "00 00" + frame("44") + frame("4c") + "3b");
 }
+
+// Red, green and then blue in the top left corner of a screen of 2048 x 2048, `loops` times, a tenth of a second each:
+// each frame takes 16 MB once decoded.
+QByteArray LargeGif(int loops) {
+    const auto frame = [](const QByteArray& pixel) {
+        return "21f904000a000000 2c0000000001000100 00 0202" + pixel + "0100";
+    };
+    return "GIF89a" + QByteArray::fromHex("00080008 810000 ff0000 00ff00 0000ff 000000 21ff0b") + "NETSCAPE2.0" +
+           QByteArray::fromHex("0301 0" + QByteArray::number(loops) + "00 00" + frame("44") + frame("4c") +
+                               frame("54") + "3b");
+}
+
+// While it lives, the address space has room for the little that a request or a frame's bookkeeping takes, but not for
+// a thread's stack or a large picture.
+class AddressSpaceFull {
+public:
+    AddressSpaceFull() {
+        getrlimit(RLIMIT_AS, &_usual);
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit tight{static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (2 << 20)), _usual.rlim_max};
+        setrlimit(RLIMIT_AS, &tight);
+    }
+    AddressSpaceFull(const AddressSpaceFull&) = delete;
+    AddressSpaceFull& operator=(const AddressSpaceFull&) = delete;
+    ~AddressSpaceFull() { setrlimit(RLIMIT_AS, &_usual); }
+
+private:
+    rlimit _usual{};
+};
 
 TEST(RawImage, FitsItsTextureOrShowsTheMiddleOfIt) {
     QImage flag(400, 200, QImage::Format_RGB32);
@@ -132,6 +163,37 @@ TEST(AnimatedGifImage, ABrokenOrHugeGifLeavesItEmpty) {
     }
 }
 
+// A frame that cannot be decoded while the GIF plays, as where the memory runs out, spoils that loop at most: each loop
+// begins again with the first frame, and the last ends on the last.
+TEST(AnimatedGifImage, EachLoopBeginsWithTheFirstFrameWhateverBecameOfOneBefore) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer takes more address space than the limit would leave";
+#endif
+    // So that each large picture is mapped on its own, and none fits where the address space is full.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    TestUi ui;
+    auto* player = ui.Show<AnimatedGifImage>("AnimatedGifImage {}");
+    player->SetGifAsset(LargeGif(3), true);
+    ASSERT_TRUE(ui.WaitUntil([&] { return player->NowState() == State::Playing; }));
+    QString shown;
+    const auto look = [&] {
+        const QColor colour = player->Texture().isNull() ? QColor() : player->Texture().pixelColor(0, 0);
+        const QChar now = colour.red() ? 'r' : colour.green() ? 'g' : colour.blue() ? 'b' : '-';
+        if (!shown.endsWith(now)) shown += now;
+    };
+    look();
+    {
+        // While the green frame is decoded.
+        const AddressSpaceFull full;
+        ui.Wait(0.05);
+    }
+    for (int frame = 0; frame < 120 && player->NowState() == State::Playing; ++frame, ui.Wait(1.0 / 60)) look();
+    look();
+    EXPECT_EQ(player->NowState(), State::Ready);
+    EXPECT_NE(shown, "rgbrgbrgb") << "every frame was decoded in the full address space";
+    EXPECT_TRUE(shown.startsWith('r') && shown.endsWith("rgbrgb")) << shown.toStdString();
+}
+
 TEST(PictureFrame, NamesItsPictureAndGivesWayToAGifWhileThatPlays) {
     TestUi ui;
     auto* frame = ui.Show<PictureFrame>("Rectangle { anchors.fill: parent; color: Theme.backdrop } FramedPicture {}");
@@ -201,6 +263,34 @@ TEST(AsyncLoadingManager, SharesOneFetchAndFailsCleanly) {
     EXPECT_TRUE(load(server.Address() + "/late", 1));
 }
 
+// Whatever becomes of a picture, its answer comes in a later frame: a listener that asks again on each failure asks
+// once a frame, and never within its own request.
+TEST(AsyncLoadingManager, AnswersAFailureInALaterFrame) {
+    TestUi ui;
+    ASSERT_TRUE(Files::WriteAtomically(Paths::State("broken.png"), "not a picture"));
+    ASSERT_TRUE(Files::WriteAtomically(Paths::State("huge.gif"), Gif(0, "ffffffff")));
+    for (const char* name : {"missing.png", "broken.png", "huge.gif"}) {
+        SCOPED_TRACE(name);
+        constexpr int Asks = 4;
+        int asked = 0, answered = 0;
+        std::function<void()> ask = [&] {
+            ++asked;
+            AsyncLoadingManager::Instance().LoadTexture(&ui, Paths::State(name), [&](bool success, const QImage&) {
+                EXPECT_FALSE(success);
+                ++answered;
+                if (asked < Asks) ask();
+            });
+            EXPECT_EQ(answered, asked - 1) << "answered within the request";
+        };
+        ask();
+        for (int frame = 1; frame <= Asks; ++frame) {
+            ui.Frame();
+            EXPECT_EQ(answered, frame);
+        }
+        EXPECT_EQ(asked, Asks);
+    }
+}
+
 TEST(AsyncLoadingManager, DecodesAFileAsItsReaderWould) {
     TestUi ui;
     QImage drawing(3, 2, QImage::Format_ARGB32);
@@ -232,18 +322,15 @@ TEST(AsyncLoadingManager, AnswersWhereNoThreadCanBeStartedToDecode) {
     for (const char* name : {"first.png", "second.png"}) ASSERT_TRUE(Files::WriteAtomically(Paths::State(name), png));
     const auto load = [&](const char* name, bool full) {
         std::optional<QImage> answer;
-        rlimit usual{};
-        getrlimit(RLIMIT_AS, &usual);
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        // Room for the little that the request takes, but not for a thread's stack.
-        const rlimit tight{static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (2 << 20)), usual.rlim_max};
-        if (full) setrlimit(RLIMIT_AS, &tight);
-        AsyncLoadingManager::Instance().LoadTexture(&ui, Paths::State(name), [&](bool success, const QImage& image) {
-            EXPECT_TRUE(success);
-            answer = image;
-        });
-        setrlimit(RLIMIT_AS, &usual);
+        {
+            std::optional<AddressSpaceFull> filled;
+            if (full) filled.emplace();
+            AsyncLoadingManager::Instance().LoadTexture(&ui, Paths::State(name),
+                                                        [&](bool success, const QImage& image) {
+                                                            EXPECT_TRUE(success);
+                                                            answer = image;
+                                                        });
+        }
         EXPECT_TRUE(ui.WaitForIo([&] { return answer.has_value(); })) << name;
         return answer.value_or(QImage());
     };

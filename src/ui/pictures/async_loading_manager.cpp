@@ -43,7 +43,12 @@ void AsyncLoadingManager::StartLoad() {
 
 Routine AsyncLoadingManager::DecodeBeside(QString path, QByteArray bytes) {
     PictureDecoder::Decoding decoding = _decoder.Start(std::move(bytes));
-    for (int frame = 0; frame < MostDecodingFrames && !decoding.IsDone(); ++frame) co_await NextFrame();
+    // A file that fails at once is answered in a later frame all the same, as a listener that asks again on a failure
+    // would otherwise ask within its own request, and again, without end.
+    int frame = 0;
+    do {
+        co_await NextFrame();
+    } while (++frame < MostDecodingFrames && !decoding.IsDone());
     CompleteLoading(path, decoding.Take());
 }
 
