@@ -141,6 +141,7 @@ void AnimatedGifImage::Clear() {
 
 void AnimatedGifImage::Rewind() {
     RestartReader();
+    _readerInNextLoop = false;
     _upcoming = {};
     _framesShown = 0;
     ShowNextFrame();
@@ -150,16 +151,18 @@ void AnimatedGifImage::RestartReader() {
     _reader.reset();
     _playing.emplace(_playingBytes);
     _reader.emplace(&*_playing, "gif");
-    _framesDecoded = 0;
 }
 
 AnimatedGifImage::Picture AnimatedGifImage::Decode(qint64 moreBytes) {
-    // The first frame of the next loop follows the last of this one.
-    if (_framesDecoded == _frameCount) RestartReader();
+    // The first frame of the next loop is decoded while the last of this one shows. The reader starts again for it
+    // whatever it has read, as a frame that failed leaves it anywhere.
+    if (_framesShown == _frameCount && !_readerInNextLoop) {
+        RestartReader();
+        _readerInNextLoop = true;
+    }
     _playing->Allow(moreBytes);
     QImage image;
     if (!_reader->read(&image)) return {};
-    ++_framesDecoded;
     return {image.convertToFormat(QImage::Format_ARGB32_Premultiplied), _reader->nextImageDelay() / 1000.0};
 }
 
@@ -196,6 +199,7 @@ void AnimatedGifImage::Update() {
         Stop();
     } else {
         if (_loopCount > 0) ++_nowLoopCount;
+        if (!std::exchange(_readerInNextLoop, false)) RestartReader();
         _framesShown = 0;
         ShowNextFrame();
     }

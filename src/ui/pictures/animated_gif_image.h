@@ -80,8 +80,8 @@ private:
     Picture _upcoming;
     qint64 _frameCount = 0;
     qint64 _framesShown = 0;
-    // In the loop that the reader is in.
-    qint64 _framesDecoded = 0;
+    // Whether the reader has started again for the loop after the one on show.
+    bool _readerInNextLoop = false;
     double _nextFrameTime = 0;
     int _loopCount = 0;
     int _nowLoopCount = 0;
