@@ -102,17 +102,36 @@ std::string LogUntilRunning(Program& game) {
     return StopAndLog(game);
 }
 
-// An X server without direct rendering tells enough: OpenGL is not started to ask.
+// An X server without direct rendering tells enough: OpenGL is not started to ask, unless LIBGL_ALWAYS_INDIRECT turns
+// indirect rendering on, as OpenGL reads it.
 TEST(SceneGraphChoice, TheRealWindowOnAVirtualDisplayIsDrawnInSoftware) {
     const Profile profile;
     const VirtualDesktop desktop;
-    Program game;
-    game.setProcessEnvironment(WithoutAChosenGraph(desktop));
-    game.Start("pelmora", {"--verbose"});
-    const std::string log = LogUntilRunning(game);
-    EXPECT_TRUE(Says(log, "software one, as the X server offers OpenGL no direct rendering"));
-    EXPECT_TRUE(Says(log, "Loading backend software"));
-    EXPECT_FALSE(QFile::exists(Paths::State("opengl.json")));
+    const QString memory = Paths::State("opengl.json");
+    const struct {
+        const char* indirect;
+        bool asked;
+        const char* reason;
+    } cases[] = {
+        {nullptr, false, "the X server offers OpenGL no direct rendering"},
+        {"0", false, "the X server offers OpenGL no direct rendering"},
+        {"No", false, "the X server offers OpenGL no direct rendering"},
+        {"TRUE", true, "no OpenGL context can be made"},
+    };
+    for (const auto& [indirect, asked, reason] : cases) {
+        QFile::remove(memory);
+        QProcessEnvironment environment = WithoutAChosenGraph(desktop);
+        environment.remove("LIBGL_ALWAYS_INDIRECT");
+        if (indirect) environment.insert("LIBGL_ALWAYS_INDIRECT", indirect);
+        Program game;
+        game.setProcessEnvironment(environment);
+        game.Start("pelmora", {"--verbose"});
+        const std::string log = LogUntilRunning(game);
+        const std::string label = indirect ? indirect : "unset";
+        EXPECT_TRUE(Says(log, std::string("software one, as ") + reason)) << label;
+        EXPECT_TRUE(Says(log, "Loading backend software")) << label;
+        EXPECT_EQ(QFile::exists(memory), asked) << label;
+    }
 }
 
 // Off the screen, OpenGL still reaches the display, and as no X server tells what it can do, OpenGL is asked.

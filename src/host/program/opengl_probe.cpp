@@ -19,6 +19,14 @@ QString DisplayName() {
            qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
 }
 
+// As Mesa reads it: any other value, "0" and "no" among them, leaves direct rendering on.
+bool AlwaysIndirect() {
+    const QString value = qEnvironmentVariable("LIBGL_ALWAYS_INDIRECT");
+    constexpr const char* yes[] = {"true", "y", "yes"};
+    return value == "1" ||
+           std::ranges::any_of(yes, [&](const char* word) { return value.compare(word, Qt::CaseInsensitive) == 0; });
+}
+
 } // namespace
 
 OpenGLProbe::OpenGLProbe(QString memory) : _memory(std::move(memory)), _display(DisplayName()) {
@@ -97,7 +105,7 @@ void OpenGLProbe::ConfirmFallbackWithFirstFrame(QQuickWindow& window) const {
 QString OpenGLProbe::WhySoftwareOnly() {
     const auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x && QGuiApplication::platformName() == "xcb" ? x->connection() : nullptr;
-    if (!connection || qEnvironmentVariableIsSet("LIBGL_ALWAYS_INDIRECT")) return {};
+    if (!connection || AlwaysIndirect()) return {};
     const std::unique_ptr<xcb_list_extensions_reply_t, decltype(&std::free)> extensions(
         xcb_list_extensions_reply(connection, xcb_list_extensions(connection), nullptr), &std::free);
     if (!extensions) return {};
