@@ -29,7 +29,11 @@ bool AlwaysIndirect() {
 
 } // namespace
 
-OpenGLProbe::OpenGLProbe(QString memory) : _memory(std::move(memory)), _display(DisplayName()) {
+OpenGLProbe::OpenGLProbe(QString memory, QStringList asking)
+    : _memory(std::move(memory)),
+      _asking(asking.isEmpty() ? QStringList{QCoreApplication::applicationFilePath(), QString("--") + Option}
+                               : std::move(asking)),
+      _display(DisplayName()) {
     _child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
@@ -79,10 +83,32 @@ bool OpenGLProbe::FailedWith(const QString& renderer) const {
     return !_failed.isEmpty() && renderer == _failed;
 }
 
-void OpenGLProbe::RememberFailure() const {
+void OpenGLProbe::RememberFailure() {
     if (!_answer || !*_answer) return;
-    StateFile::Write(_memory,
-                     {{"display", _display}, {"renderer", **_answer}, {"drawn", false}, {"failed", **_answer}});
+    if (!_wasRemembered) _failed = **_answer;
+    Remember(*_answer, false);
+}
+
+void OpenGLProbe::ForgetFailureOnceDrawnWith(QQuickWindow& window) {
+    // The window renders on this thread, with its context current until the frame is done.
+    QObject::connect(
+        &window, &QQuickWindow::afterRendering, &window,
+        [this, &window] {
+            // A software scene graph has no renderer to tell, and asking would load OpenGL for nothing.
+            if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) return;
+            QOpenGLContext* context = QOpenGLContext::currentContext();
+            if (!context) return;
+            const QString renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+            Json remembered = StateFile::Read(_memory).value_or(Json());
+            const QString failed = JsonMember<QString>(remembered, "failed");
+            if (JsonMember<QString>(remembered, "display") != _display || failed.isEmpty() || failed != renderer)
+                return;
+            remembered.erase("failed");
+            // Else the answer remembered once this frame is shown would bring it back.
+            _failed.clear();
+            StateFile::Write(_memory, remembered);
+        },
+        static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::DirectConnection));
 }
 
 void OpenGLProbe::ConfirmFallbackWithFirstFrame(QQuickWindow& window) const {
@@ -126,7 +152,7 @@ int OpenGLProbe::Answer() {
 }
 
 void OpenGLProbe::Start() {
-    _child.start(QCoreApplication::applicationFilePath(), {QString("--") + Option});
+    _child.start(_asking.first(), _asking.mid(1));
 }
 
 // A child that fails or does not answer in time tells that OpenGL would not work here either.
