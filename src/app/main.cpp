@@ -42,6 +42,7 @@ int Play(const CommandLine& commandLine) {
              .tablet = commandLine.tablet});
     DesktopWindow::Adopt(GameWindow::Instance(), commandLine.tablet);
     probe.ConfirmWithFirstFrame(GameWindow::Instance());
+    probe.ForgetFailureOnceDrawnWith(GameWindow::Instance());
     if (commandLine.drawInSoftware) {
         probe.ConfirmFallbackWithFirstFrame(GameWindow::Instance());
     } else {

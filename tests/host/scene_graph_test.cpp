@@ -102,17 +102,46 @@ std::string LogUntilRunning(Program& game) {
     return StopAndLog(game);
 }
 
-// An X server without direct rendering tells enough: OpenGL is not started to ask.
+// An X server without direct rendering tells enough: OpenGL is not started to ask, unless LIBGL_ALWAYS_INDIRECT turns
+// indirect rendering on, as OpenGL reads it.
 TEST(SceneGraphChoice, TheRealWindowOnAVirtualDisplayIsDrawnInSoftware) {
     const Profile profile;
     const VirtualDesktop desktop;
-    Program game;
-    game.setProcessEnvironment(WithoutAChosenGraph(desktop));
-    game.Start("pelmora", {"--verbose"});
-    const std::string log = LogUntilRunning(game);
-    EXPECT_TRUE(Says(log, "software one, as the X server offers OpenGL no direct rendering"));
-    EXPECT_TRUE(Says(log, "Loading backend software"));
-    EXPECT_FALSE(QFile::exists(Paths::State("opengl.json")));
+    const QString memory = Paths::State("opengl.json");
+    const struct {
+        const char* indirect;
+        bool asked;
+        const char* reason;
+    } cases[] = {
+        {nullptr, false, "the X server offers OpenGL no direct rendering"},
+        {"0", false, "the X server offers OpenGL no direct rendering"},
+        {"No", false, "the X server offers OpenGL no direct rendering"},
+        {"TRUE", true, "no OpenGL context can be made"},
+    };
+    for (const auto& [indirect, asked, reason] : cases) {
+        QFile::remove(memory);
+        QProcessEnvironment environment = WithoutAChosenGraph(desktop);
+        environment.remove("LIBGL_ALWAYS_INDIRECT");
+        if (indirect) environment.insert("LIBGL_ALWAYS_INDIRECT", indirect);
+        Program game;
+        game.setProcessEnvironment(environment);
+        game.Start("pelmora", {"--verbose"});
+        const std::string log = LogUntilRunning(game);
+        const std::string label = indirect ? indirect : "unset";
+        EXPECT_TRUE(Says(log, std::string("software one, as ") + reason)) << label;
+        EXPECT_TRUE(Says(log, "Loading backend software")) << label;
+        EXPECT_EQ(QFile::exists(memory), asked) << label;
+    }
+}
+
+// Waits a while for the game to remember `expected`. Reading the log meanwhile keeps the game from waiting to write it.
+testing::AssertionResult Remembers(Program& game, const Json& expected) {
+    const QString memory = Paths::State("opengl.json");
+    const QDeadlineTimer deadline(30'000);
+    while (StateFile::Read(memory).value_or(Json()) != expected && !deadline.hasExpired()) game.waitForReadyRead(20);
+    const Json remembered = StateFile::Read(memory).value_or(Json());
+    if (remembered == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the game remembers " << remembered.dump();
 }
 
 // Off the screen, OpenGL still reaches the display, and as no X server tells what it can do, OpenGL is asked.
@@ -141,9 +170,7 @@ TEST(SceneGraphChoice, OpenGLIsAskedOnceForADisplayAndTheAnswerCheckedAgainAfter
     // The new answer is not the one that this start drew with, so it is not yet trusted.
     Json untried = remembered;
     untried["drawn"] = false;
-    const QDeadlineTimer deadline(30'000);
-    // Reading the log meanwhile keeps the game from waiting to write it.
-    while (StateFile::Read(memory).value_or(Json()) != untried && !deadline.hasExpired()) game.waitForReadyRead(20);
+    EXPECT_TRUE(Remembers(game, untried));
     const std::string laterLog = LogUntilRunning(game);
     EXPECT_TRUE(Says(laterLog, "Qt's default, as OpenGL draws on the graphics card (Some Graphics Card)"));
     EXPECT_EQ(StateFile::Read(memory).value_or(Json()), untried);
@@ -156,7 +183,7 @@ std::string LogOfTheShownGame(Program& game, const VirtualDesktop& desktop, cons
 }
 
 // With LIBGL_ALWAYS_INDIRECT, OpenGL can make no context on a virtual display, as where a card's driver has gone since
-// it was remembered. The game opens all the same, and the start after it does not take that card again.
+// it was remembered, or breaks until the next boot. The game opens all the same, and the start after it asks again.
 TEST(SceneGraphChoice, ASceneGraphThatCannotStartGivesWayToTheSoftwareOne) {
     const Profile profile;
     const VirtualDesktop desktop;
@@ -178,19 +205,21 @@ TEST(SceneGraphChoice, ASceneGraphThatCannotStartGivesWayToTheSoftwareOne) {
     EXPECT_TRUE(Says(log, "Qt's default, as OpenGL draws on the graphics card (Some Graphics Card)"));
     EXPECT_TRUE(Says(log, Failed));
     EXPECT_TRUE(Says(log, "Loading backend software"));
+    // OpenGL did not name the card in that start, so the card is not remembered as failed.
+    Json untried = card;
+    untried["drawn"] = false;
+    EXPECT_EQ(StateFile::Read(memory).value_or(Json()), untried);
+
+    // Where OpenGL named the card in a start that could not draw with it, the start after it takes that answer again,
+    // as where OpenGL names the same renderer, and opens one window, in software.
     Json failed = drawnWith;
     failed["failed"] = card["renderer"];
-    EXPECT_EQ(StateFile::Read(memory).value_or(Json()), failed);
-
-    // The start after it takes that answer again, as where OpenGL names the same renderer, and opens one window, in
-    // software.
+    StateFile::Write(memory, failed);
     game.Start("pelmora", {"--verbose"});
     const std::string next =
         LogOfTheShownGame(game, desktop, "software one, as the scene graph could not start here before (Some Graphics");
     EXPECT_FALSE(Says(next, Failed));
     EXPECT_EQ(JsonMember<QString>(StateFile::Read(memory).value_or(Json()), "failed"), "Some Graphics Card");
-    Json untried = card;
-    untried["drawn"] = false;
 
     // A start that did not draw leaves an answer that is asked again; so does a file that a start of old wrote.
     for (const Json& left : {untried, card}) {
@@ -217,6 +246,55 @@ TEST(SceneGraphChoice, ASceneGraphThatCannotStartGivesWayToTheSoftwareOne) {
         EXPECT_FALSE(StateFile::Read(memory).value_or(Json()).contains("failed"));
     }
     EXPECT_TRUE(QDir(Paths::State("crashes")).isEmpty());
+}
+
+// Without LIBGL_ALWAYS_INDIRECT, OpenGL can draw a window on a virtual display, on the processor. A window that draws
+// with the renderer remembered as failed, as where the user forces OpenGL, shows that it works again; a failure of
+// another renderer stays.
+TEST(SceneGraphChoice, AWindowDrawnWithTheRendererRememberedAsFailedForgetsTheFailure) {
+    const Profile profile;
+    const VirtualDesktop desktop;
+    QProcessEnvironment environment = WithoutAChosenGraph(desktop);
+    environment.remove("LIBGL_ALWAYS_INDIRECT");
+    Program game;
+    game.setProcessEnvironment(environment);
+    game.Start("pelmora", {"--probe-opengl"});
+    ASSERT_EQ(game.Finish(), 0);
+    const QString renderer = QString::fromUtf8(game.readAllStandardOutput()).trimmed();
+    ASSERT_THAT(renderer.toStdString(), testing::HasSubstr("llvmpipe"));
+
+    const struct {
+        const char* platform;
+        const char* backend;
+        QString remembered;
+        QString failed;
+        // What the file holds at last. Where the game takes the remembered answer, it asks again after the first frame,
+        // so waiting for that answer waits for the first frame.
+        Json expected;
+    } cases[] = {
+        {"xcb", "opengl", renderer, renderer, {{"renderer", renderer}, {"drawn", true}}},
+        // Off the screen, no X server tells what OpenGL reaches, so the remembered card chooses Qt's default.
+        {"offscreen",
+         nullptr,
+         "Some Graphics Card",
+         "Another Graphics Card",
+         {{"renderer", renderer}, {"drawn", false}, {"failed", "Another Graphics Card"}}},
+    };
+    for (const auto& [platform, backend, remembered, failed, expected] : cases) {
+        const Json display = {{"display", platform + (' ' + desktop.environment.value("DISPLAY"))}};
+        Json before = display;
+        before.update(Json{{"renderer", remembered}, {"drawn", true}, {"failed", failed}});
+        StateFile::Write(Paths::State("opengl.json"), before);
+        QProcessEnvironment started = environment;
+        started.insert("QT_QPA_PLATFORM", platform);
+        if (backend) started.insert("QSG_RHI_BACKEND", backend);
+        game.setProcessEnvironment(started);
+        game.Start("pelmora", {"--verbose"});
+        Json after = display;
+        after.update(expected);
+        EXPECT_TRUE(Remembers(game, after)) << platform;
+        EXPECT_FALSE(Says(LogUntilRunning(game), "The scene graph could not start")) << platform;
+    }
 }
 
 } // namespace

@@ -19,9 +19,21 @@ QString DisplayName() {
            qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
 }
 
+// As Mesa reads it: any other value, "0" and "no" among them, leaves direct rendering on.
+bool AlwaysIndirect() {
+    const QString value = qEnvironmentVariable("LIBGL_ALWAYS_INDIRECT");
+    constexpr const char* yes[] = {"true", "y", "yes"};
+    return value == "1" ||
+           std::ranges::any_of(yes, [&](const char* word) { return value.compare(word, Qt::CaseInsensitive) == 0; });
+}
+
 } // namespace
 
-OpenGLProbe::OpenGLProbe(QString memory) : _memory(std::move(memory)), _display(DisplayName()) {
+OpenGLProbe::OpenGLProbe(QString memory, QStringList asking)
+    : _memory(std::move(memory)),
+      _asking(asking.isEmpty() ? QStringList{QCoreApplication::applicationFilePath(), QString("--") + Option}
+                               : std::move(asking)),
+      _display(DisplayName()) {
     _child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
@@ -71,10 +83,32 @@ bool OpenGLProbe::FailedWith(const QString& renderer) const {
     return !_failed.isEmpty() && renderer == _failed;
 }
 
-void OpenGLProbe::RememberFailure() const {
+void OpenGLProbe::RememberFailure() {
     if (!_answer || !*_answer) return;
-    StateFile::Write(_memory,
-                     {{"display", _display}, {"renderer", **_answer}, {"drawn", false}, {"failed", **_answer}});
+    if (!_wasRemembered) _failed = **_answer;
+    Remember(*_answer, false);
+}
+
+void OpenGLProbe::ForgetFailureOnceDrawnWith(QQuickWindow& window) {
+    // The window renders on this thread, with its context current until the frame is done.
+    QObject::connect(
+        &window, &QQuickWindow::afterRendering, &window,
+        [this, &window] {
+            // A software scene graph has no renderer to tell, and asking would load OpenGL for nothing.
+            if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) return;
+            QOpenGLContext* context = QOpenGLContext::currentContext();
+            if (!context) return;
+            const QString renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+            Json remembered = StateFile::Read(_memory).value_or(Json());
+            const QString failed = JsonMember<QString>(remembered, "failed");
+            if (JsonMember<QString>(remembered, "display") != _display || failed.isEmpty() || failed != renderer)
+                return;
+            remembered.erase("failed");
+            // Else the answer remembered once this frame is shown would bring it back.
+            _failed.clear();
+            StateFile::Write(_memory, remembered);
+        },
+        static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::DirectConnection));
 }
 
 void OpenGLProbe::ConfirmFallbackWithFirstFrame(QQuickWindow& window) const {
@@ -97,7 +131,7 @@ void OpenGLProbe::ConfirmFallbackWithFirstFrame(QQuickWindow& window) const {
 QString OpenGLProbe::WhySoftwareOnly() {
     const auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x && QGuiApplication::platformName() == "xcb" ? x->connection() : nullptr;
-    if (!connection || qEnvironmentVariableIsSet("LIBGL_ALWAYS_INDIRECT")) return {};
+    if (!connection || AlwaysIndirect()) return {};
     const std::unique_ptr<xcb_list_extensions_reply_t, decltype(&std::free)> extensions(
         xcb_list_extensions_reply(connection, xcb_list_extensions(connection), nullptr), &std::free);
     if (!extensions) return {};
@@ -118,7 +152,7 @@ int OpenGLProbe::Answer() {
 }
 
 void OpenGLProbe::Start() {
-    _child.start(QCoreApplication::applicationFilePath(), {QString("--") + Option});
+    _child.start(_asking.first(), _asking.mid(1));
 }
 
 // A child that fails or does not answer in time tells that OpenGL would not work here either.
