@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QPointF>
 #include <QProcess>
 #include <QSize>
+#include <QThread>
 
 // An X server in memory, and a mouse on it. Its usual screen gives the game a window of 540 x 1080.
 class VirtualDesktop {
@@ -30,14 +32,22 @@ public:
         if (!mouse.waitForFinished() || mouse.exitCode() != 0) throw std::runtime_error("xdotool could not click.");
     }
 
-    // Waits a while for the game's window to be shown.
+    // Waits a while for the game's window to be shown. A window that goes while the search walks the list, as the
+    // OpenGL probe's can, ends that search with an error, so it is searched for again.
     bool ShowsTheGame() const {
-        QProcess search;
-        search.setProcessEnvironment(environment);
-        search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Pelmora"});
-        if (search.waitForFinished(30'000)) return search.exitCode() == 0;
-        search.kill();
-        search.waitForFinished();
+        const QDeadlineTimer deadline(30'000);
+        while (!deadline.hasExpired()) {
+            QProcess search;
+            search.setProcessEnvironment(environment);
+            search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Pelmora"});
+            if (!search.waitForFinished(static_cast<int>(deadline.remainingTime()))) {
+                search.kill();
+                search.waitForFinished();
+                return false;
+            }
+            if (search.exitStatus() == QProcess::NormalExit && search.exitCode() == 0) return true;
+            QThread::msleep(50);
+        }
         return false;
     }
 
