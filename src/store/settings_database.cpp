@@ -23,6 +23,20 @@ struct SqliteError : std::runtime_error {
     int code;
 };
 
+// A column's value exactly as the file holds it: its SQLite type, and a number or the bytes of a text or blob.
+struct StoredValue {
+    int type = 0;
+    std::variant<int64_t, double, QByteArray> value;
+    bool operator==(const StoredValue&) const = default;
+};
+
+struct PieceRead {
+    QString key;
+    StoredValue number;
+};
+// The rows of the pieces table that a reading gave, by rowid: a damaged page may give one twice.
+using RowsRead = std::unordered_multimap<int64_t, PieceRead>;
+
 int Check(int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(result);
     return result;
@@ -70,6 +84,17 @@ public:
         return Text(column);
     }
 
+    StoredValue Stored(int column) {
+        const int type = sqlite3_column_type(_statement, column);
+        if (type == SQLITE_FLOAT) return {type, sqlite3_column_double(_statement, column)};
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+            // Asked for as a blob, a text gives its bytes as stored, whatever they are.
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
+            return {type, QByteArray(bytes, sqlite3_column_bytes(_statement, column))};
+        }
+        return {type, int64_t{sqlite3_column_int64(_statement, column)}};
+    }
+
 private:
     void Bind(int index, std::nullptr_t) { Check(sqlite3_bind_null(_statement, index)); }
     void Bind(int index, int64_t integer) { Check(sqlite3_bind_int64(_statement, index, integer)); }
@@ -87,6 +112,36 @@ private:
     sqlite3_stmt* _statement = nullptr;
     std::vector<QByteArray> _texts;
 };
+
+// A damaged page of the table gives up its other rows without an error: it may have lost a row, or a row may name
+// another number or another text. So in a damaged file a text counts as read whole only where the table and the index
+// agree on each of its pieces, in key, number and row; where they disagree, the key that each gives is left out. A row
+// that the index does not list is an index that lost an entry, and tells nothing against the text. An index that
+// cannot be read proves nothing.
+std::set<QString> TextsNotProvedWhole(sqlite3* connection, const RowsRead& rowsRead) {
+    std::set<QString> unproved;
+    try {
+        // It holds the three columns, so SQLite reads them from the index alone.
+        Statement listed(connection,
+                         "SELECT key, number, rowid FROM pieces"
+                         " INDEXED BY sqlite_autoindex_pieces_1 ORDER BY key, number");
+        while (listed.NextRow()) {
+            const QString key = listed.Text(0);
+            const StoredValue number = listed.Stored(1);
+            const auto [first, last] = rowsRead.equal_range(listed.Integer(2));
+            bool agreed = first != last;
+            for (auto read = first; read != last; ++read) {
+                if (read->second.key == key && read->second.number == number) continue;
+                agreed = false;
+                unproved.insert(read->second.key);
+            }
+            if (!agreed) unproved.insert(key);
+        }
+    } catch (const SqliteError&) {
+        for (const auto& [row, read] : rowsRead) unproved.insert(read.key);
+    }
+    return unproved;
+}
 
 } // namespace
 
@@ -186,7 +241,7 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
     Statement pieces(_connection.get(), "SELECT rowid, key, number, text FROM pieces NOT INDEXED ORDER BY key, number");
     while (pieces.NextRow()) {
         const QString key = pieces.Text(1);
-        rowsRead[key].insert(pieces.Integer(0));
+        rowsRead.emplace(pieces.Integer(0), PieceRead{key, pieces.Stored(2)});
         QString& text = texts[key];
         const qsizetype start = text.size();
         text += pieces.Text(3);
@@ -210,32 +265,22 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
             readFromPieces.insert(key);
         }
     }
-    // Reading the rows does not touch the indexes, whose damage would fail every later write.
-    Statement check(_connection.get(), "PRAGMA integrity_check(1)");
-    if (!check.NextRow() || check.Text(0) != "ok") {
-        for (const QString& key : TextsReadInPart(rowsRead)) {
+    // Reading the rows does not touch the indexes, whose damage would fail every later write. A check that ends in an
+    // error tells of damage as one that reports it does, unless the error is of the disk.
+    const auto leaveOutTextsNotProvedWhole = [&] {
+        for (const QString& key : TextsNotProvedWhole(_connection.get(), rowsRead)) {
             if (readFromPieces.contains(key)) values.erase(key);
         }
-        throw SqliteError(SQLITE_CORRUPT);
-    }
-}
-
-// A page of the table that has lost a row gives up the others without an error, so in a damaged file only a text of
-// which the table gave every piece that the index lists counts as read whole. An index that cannot be read proves
-// nothing.
-std::set<QString> SettingsDatabase::TextsReadInPart(const RowsRead& rowsRead) const {
-    std::set<QString> inPart;
+    };
     try {
-        Statement listed(_connection.get(),
-                         "SELECT key, rowid FROM pieces INDEXED BY sqlite_autoindex_pieces_1 ORDER BY key, number");
-        while (listed.NextRow()) {
-            const auto read = rowsRead.find(listed.Text(0));
-            if (read == rowsRead.end() || !read->second.contains(listed.Integer(1))) inPart.insert(listed.Text(0));
-        }
+        Statement check(_connection.get(), "PRAGMA integrity_check(1)");
+        if (check.NextRow() && check.Text(0) == "ok") return;
     } catch (const SqliteError&) {
-        for (const auto& [key, rows] : rowsRead) inPart.insert(key);
+        leaveOutTextsNotProvedWhole();
+        throw;
     }
-    return inPart;
+    leaveOutTextsNotProvedWhole();
+    throw SqliteError(SQLITE_CORRUPT);
 }
 
 void SettingsDatabase::StartAfresh(const std::unordered_map<QString, SettingValue>& rescued) {

@@ -5,7 +5,6 @@
 #include <set>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 
 #include <QString>
@@ -51,11 +50,7 @@ private:
     class Writing;
 
     void Open();
-    // The rows of the pieces table that a reading gave, by key.
-    using RowsRead = std::unordered_map<QString, std::unordered_set<int64_t>>;
-
     void ReadInto(std::unordered_map<QString, SettingValue>& values);
-    std::set<QString> TextsReadInPart(const RowsRead& rowsRead) const;
     void StartAfresh(const std::unordered_map<QString, SettingValue>& rescued);
     void WriteText(Writing& writing, const QString& key, const QString& text, std::optional<Unchanged> unchanged);
     void RemovePieces(Writing& writing, const QString& key);

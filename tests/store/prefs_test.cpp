@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/format.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
 #include "store/prefs_data.h"
@@ -32,21 +33,32 @@ struct Store : testing::Test, TestEngine {
         sqlite3_close(connection);
     }
 
-    // A file of a number and a long text in three pieces of `size` characters; gives the text.
-    QString MakeThreePieces(int size) const {
-        const QString text = QString(size, u'a') + QString(size, u'b') + QString(size, u'c');
-        MakeFile(QByteArray("PRAGMA journal_mode = DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
-                            "INSERT INTO settings VALUES('count', 3), ('long', NULL);") +
-                 PiecesTable + "INSERT INTO pieces VALUES('long', 0, '" + text.mid(0, size).toUtf8() +
-                 "'), ('long', 1, '" + text.mid(size, size).toUtf8() + "'), ('long', 2, '" +
-                 text.mid(2 * size).toUtf8() + "');");
-        return text;
+    // A file of a number and two long texts, each in three pieces of 500 characters, so that each table and index
+    // fits in one page: "long1" of a, b and c numbered 4, 5 and 6, and "long3" of x, y and z numbered 4, 6 and 8.
+    // Gives what it holds.
+    std::unordered_map<QString, SettingValue> MakeTwoTexts() const {
+        std::unordered_map<QString, SettingValue> values{{"count", int64_t{3}}};
+        QByteArray sql =
+            "PRAGMA journal_mode = DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+            "INSERT INTO settings VALUES('count', 3), ('long1', NULL), ('long3', NULL);";
+        sql += PiecesTable;
+        for (const auto& [key, letters, numbers] :
+             {std::tuple{"long1", "abc", std::array{4, 5, 6}}, {"long3", "xyz", std::array{4, 6, 8}}}) {
+            QString text;
+            for (int piece = 0; piece < 3; ++piece) {
+                const QString part(500, QChar(letters[piece]));
+                text += part;
+                sql += Format("INSERT INTO pieces VALUES('{0}', {1}, '{2}');", key, numbers[piece], part).toUtf8();
+            }
+            values[key] = text;
+        }
+        MakeFile(sql);
+        return values;
     }
 
-    // Takes the middle one of three cells off the only page of the index or table `btree`, a leaf of `kind`, as a torn
-    // or bit-flipped page can: its other rows still read without an error. The cells' places follow the leaf's header
-    // of eight bytes, in the order of their keys.
-    void DropTheMiddleCell(const char* btree, char kind) const {
+    // Edits the only page of the table or index `btree`, a leaf of `kind`, as a torn or bit-flipped page could be: its
+    // other rows still read without an error.
+    void EditPage(const char* btree, char kind, const std::function<void(char* page)>& edit) const {
         int root = 0;
         sqlite3* connection = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
@@ -60,10 +72,52 @@ struct Store : testing::Test, TestEngine {
         QByteArray file = *Files::Read(path);
         char* page = file.data() + qsizetype{4096} * (root - 1);
         ASSERT_EQ(page[0], kind);
-        ASSERT_EQ(page[4], 3);
-        page[4] = 2;
-        std::memmove(page + 10, page + 12, 2);
+        edit(page);
         ASSERT_TRUE(Files::WriteAtomically(path, file));
+    }
+
+    // As a deletion that reached no index: the cell's place leaves the leaf's list, and its bytes become the page's
+    // one free block. The leaf's header of eight bytes gives its first free block (none yet) and the number of its
+    // cells, whose places follow it in the order of their keys.
+    void DropACell(const char* btree, char kind, int cell) const {
+        EditPage(btree, kind, [&](char* page) {
+            auto* bytes = reinterpret_cast<unsigned char*>(page);
+            const auto twoBytes = [&](int at) { return bytes[at] << 8 | bytes[at + 1]; };
+            const auto setTwoBytes = [&](int at, int value) {
+                bytes[at] = static_cast<unsigned char>(value >> 8);
+                bytes[at + 1] = static_cast<unsigned char>(value);
+            };
+            const int cells = twoBytes(3);
+            ASSERT_EQ(twoBytes(1), 0);
+            ASSERT_LT(cell, cells);
+            const int start = twoBytes(8 + 2 * cell);
+            // A cell of a table's leaf is its payload's size, its rowid and the payload; of an index's, no rowid.
+            int at = start;
+            const auto varint = [&] {
+                int value = 0;
+                while (bytes[at] & 0x80) value = value << 7 | (bytes[at++] & 0x7f);
+                return value << 7 | bytes[at++];
+            };
+            const int payload = varint();
+            if (kind == 0x0d) varint();
+            const int size = at + payload - start;
+            setTwoBytes(start, 0);
+            setTwoBytes(start + 2, size);
+            setTwoBytes(1, start);
+            setTwoBytes(3, cells - 1);
+            std::memmove(page + 8 + 2 * cell, page + 10 + 2 * cell, 2 * (cells - cell - 1));
+        });
+    }
+
+    // Sets the byte `at` of the one place of the page that holds `around`.
+    void ChangeAByte(const char* btree, char kind, const QByteArray& around, int at, char to) const {
+        EditPage(btree, kind, [&](char* page) {
+            const QByteArrayView bytes(page, 4096);
+            const qsizetype found = bytes.indexOf(around);
+            ASSERT_GE(found, 0);
+            ASSERT_EQ(bytes.indexOf(around, found + 1), -1);
+            page[found + at] = to;
+        });
     }
 };
 
@@ -234,28 +288,53 @@ TEST_F(Store, ALongTextNumberedAnyHowTakesEditsAndReadsBackWhole) {
     }
 }
 
-// A damaged index skips rows without an error. The file is set aside, and a text whose pieces the index lacks goes
-// into the new one whole.
-TEST_F(Store, ARescueFromAFileWhoseIndexLacksAPieceKeepsTheTextWhole) {
-    const QString text = MakeThreePieces(1500);
-    DropTheMiddleCell("sqlite_autoindex_pieces_1", 0x0a);
+// A damaged page gives up its other rows without an error. The file is set aside, and the new one holds the values that
+// the file still holds whole: a long text only where the pieces table and its index agree on each of its pieces.
+TEST_F(Store, ARescueKeepsALongTextOnlyWhereTheTableAndItsIndexAgreeOnEachPiece) {
+    // The record of a piece in the table is its key, its number (a byte) and its text; in the index, a header of the
+    // three's types, then the key and the number, and the rowid, which a type of its own gives where it is 1.
+    const QByteArray pieceB = QByteArray("long1\x05") + 'b';
+    const struct {
+        const char* name;
+        std::function<void(const Store&)> damage;
+        std::vector<const char*> kept;
+    } cases[] = {
+        {"the number of b flips from 5 to 7, after c",
+         [&](const Store& store) { store.ChangeAByte("pieces", 0x0d, pieceB, 5, '\x07'); },
+         {"count", "long3"}},
+        {"the key of b flips from long1 to long3, between x and y",
+         [&](const Store& store) { store.ChangeAByte("pieces", 0x0d, pieceB, 4, '3'); },
+         {"count"}},
+        {"the table loses b, and the index's record of a gives its key a size beyond the record's end",
+         [](const Store& store) {
+             store.DropACell("pieces", 0x0d, 1);
+             store.ChangeAByte("sqlite_autoindex_pieces_1", 0x0a, QByteArray("\x17\x01\x09long1\x04"), 0, '\x21');
+         },
+         {"count"}},
+        {"the table loses b", [](const Store& store) { store.DropACell("pieces", 0x0d, 1); }, {"count", "long3"}},
+        {"the index loses b",
+         [](const Store& store) { store.DropACell("sqlite_autoindex_pieces_1", 0x0a, 1); },
+         {"count", "long1", "long3"}},
+        {"the settings lose count",
+         [](const Store& store) { store.DropACell("settings", 0x0d, 0); },
+         {"long1", "long3"}},
+        {"the index of the settings loses long1",
+         [](const Store& store) { store.DropACell("sqlite_autoindex_settings_1", 0x0a, 1); },
+         {"count", "long1", "long3"}},
+    };
+    for (const auto& [name, damage, kept] : cases) {
+        SCOPED_TRACE(name);
+        for (const char* suffix : {"", ".damaged"}) QFile::remove(path + suffix);
+        const auto made = MakeTwoTexts();
+        damage(*this);
+        std::unordered_map<QString, SettingValue> expected;
+        for (const char* key : kept) expected[key] = made.at(key);
 
-    const LogWatch log;
-    EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}, {"long", text}}));
-    EXPECT_TRUE(QFile::exists(path + ".damaged"));
-    EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}, {"long", text}}));
-}
-
-// Where the table itself has lost a piece, the rows left read without an error. The text cannot be told whole, so the
-// new file goes without it.
-TEST_F(Store, ARescueFromAFileWhoseTableLacksAPieceLeavesTheTextOut) {
-    const QString text = MakeThreePieces(1000);
-    DropTheMiddleCell("pieces", 0x0d);
-
-    const LogWatch log;
-    EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}}));
-    EXPECT_TRUE(QFile::exists(path + ".damaged"));
-    EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{3}}}));
+        const LogWatch log;
+        EXPECT_EQ(OnDisk(), expected);
+        EXPECT_TRUE(QFile::exists(path + ".damaged"));
+        EXPECT_EQ(OnDisk(), expected);
+    }
 }
 
 TEST_F(Store, AnEditMadeForAnotherTextChangesNothing) {
