@@ -117,6 +117,8 @@ TEST(SceneGraphChoice, TheRealWindowOnAVirtualDisplayIsDrawnInSoftware) {
         {"0", false, "the X server offers OpenGL no direct rendering"},
         {"No", false, "the X server offers OpenGL no direct rendering"},
         {"TRUE", true, "no OpenGL context can be made"},
+        {"t", true, "no OpenGL context can be made"},
+        {"T", true, "no OpenGL context can be made"},
     };
     for (const auto& [indirect, asked, reason] : cases) {
         QFile::remove(memory);

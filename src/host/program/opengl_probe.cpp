@@ -22,7 +22,7 @@ QString DisplayName() {
 // As Mesa reads it: any other value, "0" and "no" among them, leaves direct rendering on.
 bool AlwaysIndirect() {
     const QString value = qEnvironmentVariable("LIBGL_ALWAYS_INDIRECT");
-    constexpr const char* yes[] = {"true", "y", "yes"};
+    constexpr const char* yes[] = {"t", "true", "y", "yes"};
     return value == "1" ||
            std::ranges::any_of(yes, [&](const char* word) { return value.compare(word, Qt::CaseInsensitive) == 0; });
 }
