@@ -1,6 +1,7 @@
 #include "store/settings_database.h"
 
 #include <array>
+#include <deque>
 #include <set>
 #include <vector>
 
@@ -30,12 +31,12 @@ struct StoredValue {
     bool operator==(const StoredValue&) const = default;
 };
 
+// A row of the pieces table as a reading gave it.
 struct PieceRead {
+    int64_t row;
     QString key;
     StoredValue number;
 };
-// The rows of the pieces table that a reading gave, by rowid: a damaged page may give one twice.
-using RowsRead = std::unordered_multimap<int64_t, PieceRead>;
 
 int Check(int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(result);
@@ -118,8 +119,11 @@ private:
 // agree on each of its pieces, in key, number and row; where they disagree, the key that each gives is left out. A row
 // that the index does not list is an index that lost an entry, and tells nothing against the text. An index that
 // cannot be read proves nothing.
-std::set<QString> TextsNotProvedWhole(sqlite3* connection, const RowsRead& rowsRead) {
+std::set<QString> TextsNotProvedWhole(sqlite3* connection, const std::deque<PieceRead>& rowsRead) {
     std::set<QString> unproved;
+    // A damaged page may give a rowid twice.
+    std::unordered_multimap<int64_t, const PieceRead*> byRow;
+    for (const PieceRead& read : rowsRead) byRow.emplace(read.row, &read);
     try {
         // It holds the three columns, so SQLite reads them from the index alone.
         Statement listed(connection,
@@ -128,17 +132,17 @@ std::set<QString> TextsNotProvedWhole(sqlite3* connection, const RowsRead& rowsR
         while (listed.NextRow()) {
             const QString key = listed.Text(0);
             const StoredValue number = listed.Stored(1);
-            const auto [first, last] = rowsRead.equal_range(listed.Integer(2));
+            const auto [first, last] = byRow.equal_range(listed.Integer(2));
             bool agreed = first != last;
             for (auto read = first; read != last; ++read) {
-                if (read->second.key == key && read->second.number == number) continue;
+                if (read->second->key == key && read->second->number == number) continue;
                 agreed = false;
-                unproved.insert(read->second.key);
+                unproved.insert(read->second->key);
             }
             if (!agreed) unproved.insert(key);
         }
     } catch (const SqliteError&) {
-        for (const auto& [row, read] : rowsRead) unproved.insert(read.key);
+        for (const PieceRead& read : rowsRead) unproved.insert(read.key);
     }
     return unproved;
 }
@@ -237,11 +241,12 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
     // A text joins the values only once all its pieces are read, so that a damaged file gives no part of one.
     std::unordered_map<QString, QString> texts;
     std::set<QString> misnumbered;
-    RowsRead rowsRead;
+    // In small blocks, that leave the texts room to grow where they are.
+    std::deque<PieceRead> rowsRead;
     Statement pieces(_connection.get(), "SELECT rowid, key, number, text FROM pieces NOT INDEXED ORDER BY key, number");
     while (pieces.NextRow()) {
         const QString key = pieces.Text(1);
-        rowsRead.emplace(pieces.Integer(0), PieceRead{key, pieces.Stored(2)});
+        rowsRead.push_back({pieces.Integer(0), key, pieces.Stored(2)});
         QString& text = texts[key];
         const qsizetype start = text.size();
         text += pieces.Text(3);
