@@ -1,8 +1,10 @@
 #include "store/settings_database.h"
 
 #include <array>
-#include <deque>
+#include <bit>
+#include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include <QDir>
@@ -24,18 +26,33 @@ struct SqliteError : std::runtime_error {
     int code;
 };
 
-// A column's value exactly as the file holds it: its SQLite type, and a number or the bytes of a text or blob.
+// A column's value exactly as the file holds it: its SQLite type, and an integer, a fraction by its bits, or the bytes
+// of a text or blob.
 struct StoredValue {
-    int type = 0;
-    std::variant<int64_t, double, QByteArray> value;
+    int type = SQLITE_NULL;
+    int64_t number = 0;
+    QByteArray bytes;
+
+    auto operator<=>(const StoredValue& other) const {
+        return std::tie(type, number, bytes) <=> std::tie(other.type, other.number, other.bytes);
+    }
     bool operator==(const StoredValue&) const = default;
 };
 
-// A row of the pieces table as a reading gave it.
-struct PieceRead {
-    int64_t row;
-    QString key;
+// A row of the pieces table, or an entry of its index, as one of them gave it.
+struct PieceRow {
+    StoredValue key;
     StoredValue number;
+    StoredValue row;
+    // The key as a reading of the text names it.
+    QString text;
+
+    auto operator<=>(const PieceRow& other) const {
+        return std::tie(key, number, row) <=> std::tie(other.key, other.number, other.row);
+    }
+    bool operator==(const PieceRow& other) const {
+        return std::tie(key, number, row) == std::tie(other.key, other.number, other.row);
+    }
 };
 
 int Check(int result) {
@@ -85,15 +102,22 @@ public:
         return Text(column);
     }
 
+    // Before any other call for the column, which may convert it.
     StoredValue Stored(int column) {
         const int type = sqlite3_column_type(_statement, column);
-        if (type == SQLITE_FLOAT) return {type, sqlite3_column_double(_statement, column)};
+        if (type == SQLITE_FLOAT) return {type, std::bit_cast<int64_t>(sqlite3_column_double(_statement, column))};
         if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
             // Asked for as a blob, a text gives its bytes as stored, whatever they are.
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
-            return {type, QByteArray(bytes, sqlite3_column_bytes(_statement, column))};
+            return {type, 0, QByteArray(bytes, sqlite3_column_bytes(_statement, column))};
         }
-        return {type, int64_t{sqlite3_column_int64(_statement, column)}};
+        return {type, sqlite3_column_int64(_statement, column)};
+    }
+
+    PieceRow Piece(int key, int number, int row) {
+        PieceRow piece{Stored(key), Stored(number), Stored(row)};
+        piece.text = Text(key);
+        return piece;
     }
 
 private:
@@ -114,35 +138,25 @@ private:
     std::vector<QByteArray> _texts;
 };
 
-// A damaged page of the table gives up its other rows without an error: it may have lost a row, or a row may name
-// another number or another text. So in a damaged file a text counts as read whole only where the table and the index
-// agree on each of its pieces, in key, number and row; where they disagree, the key that each gives is left out. A row
-// that the index does not list is an index that lost an entry, and tells nothing against the text. An index that
-// cannot be read proves nothing.
-std::set<QString> TextsNotProvedWhole(sqlite3* connection, const std::deque<PieceRead>& rowsRead) {
+// A damaged page of the table gives up its other rows without an error: it may have lost a row, given one twice, or
+// given another in its place. So in a damaged file a text counts as read whole only where the table and its index give
+// the same rows for it, each exactly once on each side, with key and number as the file stores them. A row that is not
+// once on each side leaves out the key that it names. An index that is damaged too proves nothing.
+std::set<QString> TextsNotProvedWhole(sqlite3* connection, const std::vector<PieceRow>& tableRows) {
+    // How often the table and the index give each row.
+    std::map<PieceRow, std::pair<int, int>> given;
+    for (const PieceRow& row : tableRows) ++given[row].first;
     std::set<QString> unproved;
-    // A damaged page may give a rowid twice.
-    std::unordered_multimap<int64_t, const PieceRead*> byRow;
-    for (const PieceRead& read : rowsRead) byRow.emplace(read.row, &read);
     try {
         // It holds the three columns, so SQLite reads them from the index alone.
-        Statement listed(connection,
-                         "SELECT key, number, rowid FROM pieces"
-                         " INDEXED BY sqlite_autoindex_pieces_1 ORDER BY key, number");
-        while (listed.NextRow()) {
-            const QString key = listed.Text(0);
-            const StoredValue number = listed.Stored(1);
-            const auto [first, last] = byRow.equal_range(listed.Integer(2));
-            bool agreed = first != last;
-            for (auto read = first; read != last; ++read) {
-                if (read->second->key == key && read->second->number == number) continue;
-                agreed = false;
-                unproved.insert(read->second->key);
-            }
-            if (!agreed) unproved.insert(key);
-        }
-    } catch (const SqliteError&) {
-        for (const PieceRead& read : rowsRead) unproved.insert(read.key);
+        Statement listed(connection, "SELECT key, number, rowid FROM pieces INDEXED BY sqlite_autoindex_pieces_1");
+        while (listed.NextRow()) ++given[listed.Piece(0, 1, 2)].second;
+    } catch (const SqliteError& error) {
+        if (!error.MeansDamage()) throw;
+        for (const auto& [row, times] : given) unproved.insert(row.text);
+    }
+    for (const auto& [row, times] : given) {
+        if (times != std::pair(1, 1)) unproved.insert(row.text);
     }
     return unproved;
 }
@@ -228,6 +242,17 @@ void SettingsDatabase::Open() {
 void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& values) {
     _pieces.clear();
     _strayPieces.clear();
+    // Reading the rows does not touch the indexes, whose damage would fail every later write, so the whole file is
+    // checked: first, so that the rows are kept for a proof only where it is damaged. A check that ends in an error
+    // tells of damage as one that reports it does, unless the error is of the disk.
+    std::optional<SqliteError> checkError;
+    bool damaged = true;
+    try {
+        Statement check(_connection.get(), "PRAGMA integrity_check(1)");
+        damaged = !check.NextRow() || check.Text(0) != "ok";
+    } catch (const SqliteError& error) {
+        checkError = error;
+    }
     // The tables' own rows are read, never through an index: a damaged index skips rows without an error, and a text
     // read so would be rescued with a piece missing.
     std::set<QString> inPieces;
@@ -241,12 +266,11 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
     // A text joins the values only once all its pieces are read, so that a damaged file gives no part of one.
     std::unordered_map<QString, QString> texts;
     std::set<QString> misnumbered;
-    // In small blocks, that leave the texts room to grow where they are.
-    std::deque<PieceRead> rowsRead;
+    std::vector<PieceRow> rowsRead;
     Statement pieces(_connection.get(), "SELECT rowid, key, number, text FROM pieces NOT INDEXED ORDER BY key, number");
     while (pieces.NextRow()) {
+        if (damaged) rowsRead.push_back(pieces.Piece(1, 2, 0));
         const QString key = pieces.Text(1);
-        rowsRead.push_back({pieces.Integer(0), key, pieces.Stored(2)});
         QString& text = texts[key];
         const qsizetype start = text.size();
         text += pieces.Text(3);
@@ -270,22 +294,11 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
             readFromPieces.insert(key);
         }
     }
-    // Reading the rows does not touch the indexes, whose damage would fail every later write. A check that ends in an
-    // error tells of damage as one that reports it does, unless the error is of the disk.
-    const auto leaveOutTextsNotProvedWhole = [&] {
-        for (const QString& key : TextsNotProvedWhole(_connection.get(), rowsRead)) {
-            if (readFromPieces.contains(key)) values.erase(key);
-        }
-    };
-    try {
-        Statement check(_connection.get(), "PRAGMA integrity_check(1)");
-        if (check.NextRow() && check.Text(0) == "ok") return;
-    } catch (const SqliteError&) {
-        leaveOutTextsNotProvedWhole();
-        throw;
+    if (!damaged) return;
+    for (const QString& key : TextsNotProvedWhole(_connection.get(), rowsRead)) {
+        if (readFromPieces.contains(key)) values.erase(key);
     }
-    leaveOutTextsNotProvedWhole();
-    throw SqliteError(SQLITE_CORRUPT);
+    throw checkError.value_or(SqliteError(SQLITE_CORRUPT));
 }
 
 void SettingsDatabase::StartAfresh(const std::unordered_map<QString, SettingValue>& rescued) {

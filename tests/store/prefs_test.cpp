@@ -56,42 +56,59 @@ struct Store : testing::Test, TestEngine {
         return values;
     }
 
-    // Edits the only page of the table or index `btree`, a leaf of `kind`, as a torn or bit-flipped page could be: its
-    // other rows still read without an error.
-    void EditPage(const char* btree, char kind, const std::function<void(char* page)>& edit) const {
+    // The number of the first page of the table or index `btree`.
+    int RootPage(const char* btree) const {
         int root = 0;
         sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(connection, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, btree, -1, SQLITE_STATIC);
         if (sqlite3_step(statement) == SQLITE_ROW) root = sqlite3_column_int(statement, 0);
         sqlite3_finalize(statement);
         sqlite3_close(connection);
+        EXPECT_GT(root, 1);
+        return root;
+    }
+    static off_t PageStart(int page) { return off_t{4096} * (page - 1); }
+
+    // Edits the only page of the table or index `btree`, a leaf of `kind`, as a torn or bit-flipped page could be: its
+    // other rows still read without an error.
+    void EditPage(const char* btree, char kind, const std::function<void(char* page)>& edit) const {
+        const int root = RootPage(btree);
         ASSERT_GT(root, 1);
         QByteArray file = *Files::Read(path);
-        char* page = file.data() + qsizetype{4096} * (root - 1);
+        char* page = file.data() + PageStart(root);
         ASSERT_EQ(page[0], kind);
         edit(page);
         ASSERT_TRUE(Files::WriteAtomically(path, file));
     }
 
-    // As a deletion that reached no index: the cell's place leaves the leaf's list, and its bytes become the page's
-    // one free block. The leaf's header of eight bytes gives its first free block (none yet) and the number of its
-    // cells, whose places follow it in the order of their keys.
-    void DropACell(const char* btree, char kind, int cell) const {
-        EditPage(btree, kind, [&](char* page) {
-            auto* bytes = reinterpret_cast<unsigned char*>(page);
-            const auto twoBytes = [&](int at) { return bytes[at] << 8 | bytes[at + 1]; };
-            const auto setTwoBytes = [&](int at, int value) {
-                bytes[at] = static_cast<unsigned char>(value >> 8);
-                bytes[at + 1] = static_cast<unsigned char>(value);
-            };
-            const int cells = twoBytes(3);
-            ASSERT_EQ(twoBytes(1), 0);
-            ASSERT_LT(cell, cells);
-            const int start = twoBytes(8 + 2 * cell);
-            // A cell of a table's leaf is its payload's size, its rowid and the payload; of an index's, no rowid.
+    // A leaf's header of eight bytes gives its first free block at 1, the number of its cells at 3 and where their
+    // content begins at 5. The places of its cells follow it, in the order of their keys.
+    struct Leaf {
+        unsigned char* bytes;
+        char kind;
+
+        int TwoBytes(int at) const { return bytes[at] << 8 | bytes[at + 1]; }
+        void SetTwoBytes(int at, int value) const {
+            bytes[at] = static_cast<unsigned char>(value >> 8);
+            bytes[at + 1] = static_cast<unsigned char>(value);
+        }
+        std::vector<int> Places() const {
+            std::vector<int> places(TwoBytes(3));
+            for (size_t cell = 0; cell < places.size(); ++cell) places[cell] = TwoBytes(8 + 2 * static_cast<int>(cell));
+            return places;
+        }
+        // More places take room from the unused space after them.
+        void SetPlaces(const std::vector<int>& places) const {
+            SetTwoBytes(3, static_cast<int>(places.size()));
+            for (size_t cell = 0; cell < places.size(); ++cell)
+                SetTwoBytes(8 + 2 * static_cast<int>(cell), places[cell]);
+        }
+        // A cell of a table's leaf is its payload's size, its rowid and the payload; of an index's, no rowid. Gives
+        // the cell's size, and where its rowid is.
+        std::pair<int, int> Cell(int start) const {
             int at = start;
             const auto varint = [&] {
                 int value = 0;
@@ -99,13 +116,60 @@ struct Store : testing::Test, TestEngine {
                 return value << 7 | bytes[at++];
             };
             const int payload = varint();
+            const int row = at;
             if (kind == 0x0d) varint();
-            const int size = at + payload - start;
-            setTwoBytes(start, 0);
-            setTwoBytes(start + 2, size);
-            setTwoBytes(1, start);
-            setTwoBytes(3, cells - 1);
-            std::memmove(page + 8 + 2 * cell, page + 10 + 2 * cell, 2 * (cells - cell - 1));
+            return {at + payload - start, row - start};
+        }
+    };
+    void EditLeaf(const char* btree, char kind, const std::function<void(const Leaf& leaf)>& edit) const {
+        EditPage(btree, kind, [&](char* page) { edit({reinterpret_cast<unsigned char*>(page), kind}); });
+    }
+
+    // As a deletion that reached no index: the cell's place leaves the list, and its bytes become the page's one free
+    // block.
+    void DropACell(const char* btree, char kind, int cell) const {
+        EditLeaf(btree, kind, [&](const Leaf& leaf) {
+            std::vector<int> places = leaf.Places();
+            ASSERT_EQ(leaf.TwoBytes(1), 0);
+            ASSERT_LT(cell, places.size());
+            const int start = places[cell];
+            leaf.SetTwoBytes(start, 0);
+            leaf.SetTwoBytes(start + 2, leaf.Cell(start).first);
+            leaf.SetTwoBytes(1, start);
+            places.erase(places.begin() + cell);
+            leaf.SetPlaces(places);
+        });
+    }
+
+    void EditPlaces(const char* btree, char kind, const std::function<void(std::vector<int>& places)>& edit) const {
+        EditLeaf(btree, kind, [&](const Leaf& leaf) {
+            std::vector<int> places = leaf.Places();
+            edit(places);
+            leaf.SetPlaces(places);
+        });
+    }
+
+    // Copies the table's cell of the piece `around` under the rowid `row` (below 128, as the rowids of the file),
+    // with its byte `at` past `around` set to `to`, as a stray write of a whole cell could leave it.
+    void CopyAPiece(const QByteArray& around, int row, int at, char to) const {
+        EditLeaf("pieces", 0x0d, [&](const Leaf& leaf) {
+            std::vector<int> places = leaf.Places();
+            const QByteArrayView page(reinterpret_cast<const char*>(leaf.bytes), 4096);
+            const qsizetype found = page.indexOf(around);
+            ASSERT_GE(found, 0);
+            const auto cell = std::ranges::find_if(
+                places, [&](int start) { return start < found && found < start + leaf.Cell(start).first; });
+            ASSERT_NE(cell, places.end());
+            const auto [size, rowAt] = leaf.Cell(*cell);
+            const int start = leaf.TwoBytes(5) - size;
+            ASSERT_GT(start, 8 + 2 * static_cast<int>(places.size() + 1));
+            std::memcpy(leaf.bytes + start, leaf.bytes + *cell, size);
+            ASSERT_LT(leaf.bytes[start + rowAt], 0x80);
+            leaf.bytes[start + rowAt] = static_cast<unsigned char>(row);
+            leaf.bytes[start + (found - *cell) + at] = static_cast<unsigned char>(to);
+            leaf.SetTwoBytes(5, start);
+            places.push_back(start);
+            leaf.SetPlaces(places);
         });
     }
 
@@ -288,12 +352,34 @@ TEST_F(Store, ALongTextNumberedAnyHowTakesEditsAndReadsBackWhole) {
     }
 }
 
+// Values with each text told as its runs of one letter, as "a500 b1000", so that a failure shows which pieces came
+// back.
+std::map<QString, QString> Runs(const std::unordered_map<QString, SettingValue>& values) {
+    std::map<QString, QString> runs;
+    for (const auto& [key, value] : values) {
+        const auto* text = std::get_if<QString>(&value);
+        if (const auto* number = std::get_if<int64_t>(&value)) runs[key] = QString::number(*number);
+        if (!text) continue;
+        QStringList told;
+        for (qsizetype at = 0, end = 0; at < text->size(); at = end) {
+            while (end < text->size() && text->at(end) == text->at(at)) ++end;
+            told.append(text->at(at) + QString::number(end - at));
+        }
+        runs[key] = told.join(' ');
+    }
+    return runs;
+}
+
 // A damaged page gives up its other rows without an error. The file is set aside, and the new one holds the values that
-// the file still holds whole: a long text only where the pieces table and its index agree on each of its pieces.
-TEST_F(Store, ARescueKeepsALongTextOnlyWhereTheTableAndItsIndexAgreeOnEachPiece) {
-    // The record of a piece in the table is its key, its number (a byte) and its text; in the index, a header of the
-    // three's types, then the key and the number, and the rowid, which a type of its own gives where it is 1.
+// the file still holds whole: a long text only where the pieces table and its index give the same pieces for it, each
+// once.
+TEST_F(Store, ARescueKeepsALongTextOnlyWhereTheTableAndItsIndexGiveTheSamePiecesEachOnce) {
+    // The record of a piece in the table is a header of the types of its key (23, a text of five bytes), its number (1,
+    // a byte) and its text, then the three; in the index, a header of the three's types, then the key and the number,
+    // and the rowid, which a type of its own gives where it is 1. The cells of the table are a to c, then x to z.
+    const QByteArray pieceA = QByteArray("long1\x04") + 'a';
     const QByteArray pieceB = QByteArray("long1\x05") + 'b';
+    const QByteArray pieceY = QByteArray("long3\x06") + 'y';
     const struct {
         const char* name;
         std::function<void(const Store&)> damage;
@@ -312,9 +398,38 @@ TEST_F(Store, ARescueKeepsALongTextOnlyWhereTheTableAndItsIndexAgreeOnEachPiece)
          },
          {"count"}},
         {"the table loses b", [](const Store& store) { store.DropACell("pieces", 0x0d, 1); }, {"count", "long3"}},
-        {"the index loses b",
+        {"the index loses b, as the table could have gained it",
          [](const Store& store) { store.DropACell("sqlite_autoindex_pieces_1", 0x0a, 1); },
-         {"count", "long1", "long3"}},
+         {"count", "long3"}},
+        {"the table lists b twice",
+         [](const Store& store) {
+             store.EditPlaces("pieces", 0x0d,
+                              [](std::vector<int>& places) { places.insert(places.begin() + 2, places[1]); });
+         },
+         {"count", "long3"}},
+        {"the index lists b twice",
+         [](const Store& store) {
+             store.EditPlaces("sqlite_autoindex_pieces_1", 0x0a,
+                              [](std::vector<int>& places) { places.insert(places.begin() + 2, places[1]); });
+         },
+         {"count", "long3"}},
+        {"the table lists b in the place of y",
+         [](const Store& store) {
+             store.EditPlaces("pieces", 0x0d, [](std::vector<int>& places) { places[4] = places[1]; });
+         },
+         {"count"}},
+        {"the key of a turns into a blob of the same bytes, after every text",
+         [&](const Store& store) { store.ChangeAByte("pieces", 0x0d, pieceA, -4, '\x16'); },
+         {"count", "long3"}},
+        {"the key of b turns into a blob of the same bytes, after every text",
+         [&](const Store& store) { store.ChangeAByte("pieces", 0x0d, pieceB, -4, '\x16'); },
+         {"count", "long3"}},
+        {"a copy of y under a rowid of its own",
+         [&](const Store& store) { store.CopyAPiece(pieceY, 7, 5, '\x06'); },
+         {"count", "long1"}},
+        {"a copy of y under a rowid of its own, numbered 7, between y and z",
+         [&](const Store& store) { store.CopyAPiece(pieceY, 7, 5, '\x07'); },
+         {"count", "long1"}},
         {"the settings lose count",
          [](const Store& store) { store.DropACell("settings", 0x0d, 0); },
          {"long1", "long3"}},
@@ -331,10 +446,26 @@ TEST_F(Store, ARescueKeepsALongTextOnlyWhereTheTableAndItsIndexAgreeOnEachPiece)
         for (const char* key : kept) expected[key] = made.at(key);
 
         const LogWatch log;
-        EXPECT_EQ(OnDisk(), expected);
+        EXPECT_EQ(Runs(OnDisk()), Runs(expected));
         EXPECT_TRUE(QFile::exists(path + ".damaged"));
-        EXPECT_EQ(OnDisk(), expected);
+        EXPECT_EQ(Runs(OnDisk()), Runs(expected));
     }
+}
+
+// A disk's fault is no damage, however often a reading meets it: a load that cannot read the index of the pieces says
+// so, and leaves the file as it was.
+TEST_F(Store, ALoadThatCannotReadTheIndexOfThePiecesLeavesTheFileAsItWas) {
+    const auto made = MakeTwoTexts();
+    // As the store keeps it, so that opening it writes nothing.
+    MakeFile("PRAGMA journal_mode = WAL");
+    const QByteArray file = *Files::Read(path);
+    {
+        const FailingDatabaseDisk disk(PageStart(RootPage("sqlite_autoindex_pieces_1")));
+        EXPECT_THROW(OnDisk(), std::runtime_error);
+    }
+    EXPECT_FALSE(QFile::exists(path + ".damaged"));
+    EXPECT_EQ(Files::Read(path), file);
+    EXPECT_EQ(OnDisk(), made);
 }
 
 TEST_F(Store, AnEditMadeForAnotherTextChangesNothing) {

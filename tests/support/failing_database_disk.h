@@ -7,10 +7,12 @@
 #include "engine/io/files.h"
 
 // While it lives, each call that the settings database makes to the disk counts as a file operation, and fails as a
-// broken disk would when it is the one that fails.
+// broken disk would when it is the one that fails. Each read at `failingRead` fails too, as a network share that stops
+// answering would: SQLite takes EIO for damage, and this for the disk's fault.
 class FailingDatabaseDisk {
 public:
-    FailingDatabaseDisk() {
+    explicit FailingDatabaseDisk(off_t failingRead = -1) {
+        _failingRead = failingRead;
         Wrap<&Open>("open");
         Wrap<&Read>("read");
         Wrap<&ReadAt>("pread");
@@ -47,11 +49,19 @@ private:
 
     static int Open(const char* path, int flags, int mode) { return Pass<&Open>(path, flags, mode); }
     static ssize_t Read(int file, void* bytes, size_t size) { return Pass<&Read>(file, bytes, size); }
-    static ssize_t ReadAt(int file, void* bytes, size_t size, off_t at) { return Pass<&ReadAt>(file, bytes, size, at); }
+    static ssize_t ReadAt(int file, void* bytes, size_t size, off_t at) {
+        if (at == _failingRead) {
+            errno = ETIMEDOUT;
+            return -1;
+        }
+        return Pass<&ReadAt>(file, bytes, size, at);
+    }
     static ssize_t Write(int file, const void* bytes, size_t size) { return Pass<&Write>(file, bytes, size); }
     static ssize_t WriteAt(int file, const void* bytes, size_t size, off_t at) {
         return Pass<&WriteAt>(file, bytes, size, at);
     }
     static int Truncate(int file, off_t size) { return Pass<&Truncate>(file, size); }
     static int Unlink(const char* path) { return Pass<&Unlink>(path); }
+
+    static inline off_t _failingRead = -1;
 };
