@@ -119,6 +119,8 @@ TEST(SceneGraphChoice, TheRealWindowOnAVirtualDisplayIsDrawnInSoftware) {
         {"TRUE", true, "no OpenGL context can be made"},
         {"t", true, "no OpenGL context can be made"},
         {"T", true, "no OpenGL context can be made"},
+        // Folded as Unicode would fold it, the long s reads as "yes"; OpenGL folds only ASCII letters.
+        {"yeſ", false, "the X server offers OpenGL no direct rendering"},
     };
     for (const auto& [indirect, asked, reason] : cases) {
         QFile::remove(memory);

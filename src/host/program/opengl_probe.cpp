@@ -1,6 +1,8 @@
 #include "host/program/opengl_probe.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -19,12 +21,14 @@ QString DisplayName() {
            qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
 }
 
-// As Mesa reads it: any other value, "0" and "no" among them, leaves direct rendering on.
+// As Mesa reads it, its bytes with only ASCII letters in either case: any other value, "0" and "no" among them, leaves
+// direct rendering on.
 bool AlwaysIndirect() {
-    const QString value = qEnvironmentVariable("LIBGL_ALWAYS_INDIRECT");
-    constexpr const char* yes[] = {"t", "true", "y", "yes"};
+    const QByteArray value = qgetenv("LIBGL_ALWAYS_INDIRECT");
+    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter; };
+    constexpr std::string_view yes[] = {"t", "true", "y", "yes"};
     return value == "1" ||
-           std::ranges::any_of(yes, [&](const char* word) { return value.compare(word, Qt::CaseInsensitive) == 0; });
+           std::ranges::any_of(yes, [&](std::string_view word) { return std::ranges::equal(value, word, {}, lower); });
 }
 
 } // namespace
