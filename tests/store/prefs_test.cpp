@@ -357,8 +357,9 @@ TEST_F(Store, ALongTextNumberedAnyHowTakesEditsAndReadsBackWhole) {
 std::map<QString, QString> Runs(const std::unordered_map<QString, SettingValue>& values) {
     std::map<QString, QString> runs;
     for (const auto& [key, value] : values) {
-        const auto* text = std::get_if<QString>(&value);
         if (const auto* number = std::get_if<int64_t>(&value)) runs[key] = QString::number(*number);
+        if (const auto* fraction = std::get_if<double>(&value)) runs[key] = QString::number(*fraction);
+        const auto* text = std::get_if<QString>(&value);
         if (!text) continue;
         QStringList told;
         for (qsizetype at = 0, end = 0; at < text->size(); at = end) {
@@ -374,8 +375,9 @@ std::map<QString, QString> Runs(const std::unordered_map<QString, SettingValue>&
 // the file still holds whole: a long text only where the pieces table and its index give the same pieces for it, each
 // once.
 TEST_F(Store, ARescueKeepsALongTextOnlyWhereTheTableAndItsIndexGiveTheSamePiecesEachOnce) {
-    // The record of a piece in the table is a header of the types of its key (23, a text of five bytes), its number (1,
-    // a byte) and its text, then the three; in the index, a header of the three's types, then the key and the number,
+    // The record of a piece in the table is a header, its size then the types of the key (23, a text of five bytes; 22
+    // would be a blob of five), of the number (1, a byte) and of the text (two bytes), then the three values: the key's
+    // type stands four bytes before the key. In the index, a header of the three's types, then the key and the number,
     // and the rowid, which a type of its own gives where it is 1. The cells of the table are a to c, then x to z.
     const QByteArray pieceA = QByteArray("long1\x04") + 'a';
     const QByteArray pieceB = QByteArray("long1\x05") + 'b';
