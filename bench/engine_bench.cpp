@@ -1,9 +1,11 @@
 #include <map>
 
+#include "engine/io/files.h"
 #include "engine/io/paths.h"
 #include "engine/tween/tweens.h"
 #include "store/prefs.h"
 #include "support/budget.h"
+#include "support/settings_file_pages.h"
 #include "support/test_engine.h"
 #include "support/timing.h"
 
@@ -48,5 +50,38 @@ void FlushOneKeyAmong5000(benchmark::State& state) {
     Judge(state, many / few, 2, "times the flush among 50");
 }
 BENCHMARK(FlushOneKeyAmong5000)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// A settings file of about 400 KB, most of it a long text, against the same file whose pieces are bent into a lattice
+// two levels deep, as a damaged disk could leave it: following the pointers, a reading would meet each piece 3721
+// times. The damaged file is set aside and its values rescued into a new one, so each load starts from a copy.
+void LoadADamagedFile(benchmark::State& state) {
+    const TestEngine engine;
+    const QString sound = Paths::Data("sound.db");
+    const QString damaged = Paths::Data("damaged.db");
+    {
+        Prefs prefs(sound);
+        prefs.SetString("long", QString(285'000, u'd'));
+        for (int key = 0; key < 50; ++key) prefs.SetInt(QString("key_%1").arg(key), key);
+    }
+    const QByteArray soundFile = *Files::Read(sound);
+    QFile::copy(sound, damaged);
+    SettingsFilePages::BendIntoALattice(damaged, "pieces", 2);
+    const QByteArray damagedFile = *Files::Read(damaged);
+    Samples soundTimes, damagedTimes;
+    for (auto _ : state) {
+        for (const auto& [path, file, times] :
+             {std::tie(sound, soundFile, soundTimes), std::tie(damaged, damagedFile, damagedTimes)}) {
+            QFile::remove(path + ".damaged");
+            if (!Files::WriteAtomically(path, file)) throw std::runtime_error("The settings file cannot be written");
+            times.AddProcessorTimeOf([&] { SettingsDatabase(path).Load(); });
+        }
+    }
+    state.counters["sound_kB"] = double(soundFile.size()) / 1000;
+    state.counters["damaged_kB"] = double(damagedFile.size()) / 1000;
+    state.counters["sound_ms"] = soundTimes.Median();
+    state.counters["damaged_ms"] = damagedTimes.Median();
+    Judge(state, damagedTimes.Median() / soundTimes.Median(), 3, "times the load of a sound file");
+}
+BENCHMARK(LoadADamagedFile)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace

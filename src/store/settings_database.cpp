@@ -1,5 +1,6 @@
 #include "store/settings_database.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <map>
@@ -55,6 +56,32 @@ struct PieceRow {
     }
 };
 
+// What one reading of a damaged file can give at most: each cell of each page that it can see, in the file and in its
+// log, once. A cell takes a place of two bytes and at least four of content, after the page's header of at least
+// eight, and its texts take no more bytes than its pages, unless a file in UTF-16 hands them over in UTF-8, where
+// one character of two bytes becomes three.
+struct Room {
+    int64_t rows = 0;
+    int64_t bytes = 0;
+};
+
+// The SQL function `given(room, columns...)`, in the filter of a reading: takes the row from the room, and stops the
+// reading as at damage once it has given more than the room holds. Its filter is met before a sort gathers the row.
+void TakeFromRoom(sqlite3_context* context, int count, sqlite3_value** values) {
+    auto* room = static_cast<Room*>(sqlite3_value_pointer(values[0], "room"));
+    int64_t bytes = 0;
+    for (int column = 1; column < count; ++column) {
+        const int type = sqlite3_value_type(values[column]);
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB) bytes += sqlite3_value_bytes(values[column]);
+    }
+    if (!room || --room->rows < 0 || (room->bytes -= bytes) < 0) {
+        sqlite3_result_error(context, "a reading gave more than the file holds", -1);
+        sqlite3_result_error_code(context, SQLITE_CORRUPT);
+        return;
+    }
+    sqlite3_result_int(context, 1);
+}
+
 int Check(int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(result);
     return result;
@@ -68,6 +95,11 @@ class Statement {
 public:
     Statement(sqlite3* connection, const char* sql) {
         Check(sqlite3_prepare_v2(connection, sql, -1, &_statement, nullptr));
+    }
+    // Of a reading that takes its rows from a room of its own, where there is one, named as its first parameter.
+    Statement(sqlite3* connection, const char* sql, std::optional<Room> room) : Statement(connection, sql) {
+        _room = room;
+        if (_room) Check(sqlite3_bind_pointer(_statement, 1, &*_room, "room", nullptr));
     }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -136,20 +168,54 @@ private:
 
     sqlite3_stmt* _statement = nullptr;
     std::vector<QByteArray> _texts;
+    std::optional<Room> _room;
 };
+
+int64_t Pragma(sqlite3* connection, const char* sql) {
+    Statement pragma(connection, sql);
+    return pragma.NextRow() ? pragma.Integer(0) : 0;
+}
+
+// Of the file that `connection` reads, and the pages of its log that the reading sees.
+Room RoomOf(sqlite3* connection) {
+    // SQLite holds them to these, in a damaged file too.
+    const int64_t pages = std::clamp<int64_t>(Pragma(connection, "PRAGMA page_count"), 0, int64_t{1} << 32);
+    const int64_t size = std::clamp<int64_t>(Pragma(connection, "PRAGMA page_size"), 512, 65536);
+    Statement encoding(connection, "PRAGMA encoding");
+    const bool utf8 = encoding.NextRow() && encoding.Text(0) == "UTF-8";
+    return {.rows = pages * ((size - 8) / 6), .bytes = pages * size * (utf8 ? 2 : 3) / 2};
+}
+
+// Whether the check finds the file damaged, or the error that ended it. An error tells of damage as a report does,
+// unless it is of the disk.
+struct Checked {
+    bool damaged = true;
+    std::optional<SqliteError> error;
+};
+Checked CheckFile(sqlite3* connection) {
+    try {
+        Statement check(connection, "PRAGMA integrity_check(1)");
+        return {.damaged = !check.NextRow() || check.Text(0) != "ok"};
+    } catch (const SqliteError& error) {
+        return {.error = error};
+    }
+}
 
 // A damaged page of the table gives up its other rows without an error: it may have lost a row, given one twice, or
 // given another in its place. So in a damaged file a text counts as read whole only where the table and its index give
 // the same rows for it, each exactly once on each side, with key and number as the file stores them. A row that is not
 // once on each side leaves out the key that it names. An index that is damaged too proves nothing.
-std::set<QString> TextsNotProvedWhole(sqlite3* connection, const std::vector<PieceRow>& tableRows) {
+std::set<QString> TextsNotProvedWhole(sqlite3* connection, const std::vector<PieceRow>& tableRows, const Room& room) {
     // How often the table and the index give each row.
     std::map<PieceRow, std::pair<int, int>> given;
     for (const PieceRow& row : tableRows) ++given[row].first;
     std::set<QString> unproved;
     try {
         // It holds the three columns, so SQLite reads them from the index alone.
-        Statement listed(connection, "SELECT key, number, rowid FROM pieces INDEXED BY sqlite_autoindex_pieces_1");
+        Statement listed(connection,
+                         "SELECT key, number, rowid FROM pieces INDEXED BY sqlite_autoindex_pieces_1"
+                         " WHERE given(?1, key, number)",
+                         room);
         while (listed.NextRow()) ++given[listed.Piece(0, 1, 2)].second;
     } catch (const SqliteError& error) {
         if (!error.MeansDamage()) throw;
@@ -240,23 +306,28 @@ void SettingsDatabase::Open() {
 }
 
 void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& values) {
+    sqlite3* connection = _connection.get();
     _pieces.clear();
     _strayPieces.clear();
     // Reading the rows does not touch the indexes, whose damage would fail every later write, so the whole file is
-    // checked: first, so that the rows are kept for a proof only where it is damaged. A check that ends in an error
-    // tells of damage as one that reports it does, unless the error is of the disk.
-    std::optional<SqliteError> checkError;
-    bool damaged = true;
-    try {
-        Statement check(_connection.get(), "PRAGMA integrity_check(1)");
-        damaged = !check.NextRow() || check.Text(0) != "ok";
-    } catch (const SqliteError& error) {
-        checkError = error;
+    // checked: first, so that the rows are kept for a proof only where it is damaged.
+    Checked checked = CheckFile(connection);
+    // A damaged file can point many pointers of a page at one page, on several levels, and a reading would then give
+    // the rows beneath them that many times over, to the power of the levels. There each reading stops once it has
+    // given more than the file holds, and so proves nothing.
+    std::optional<Room> room;
+    if (checked.damaged) {
+        room = RoomOf(connection);
+        Check(sqlite3_create_function_v2(connection, "given", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                         &TakeFromRoom, nullptr, nullptr, nullptr));
     }
     // The tables' own rows are read, never through an index: a damaged index skips rows without an error, and a text
     // read so would be rescued with a piece missing.
     std::set<QString> inPieces;
-    Statement rows(_connection.get(), "SELECT key, value FROM settings NOT INDEXED");
+    Statement rows(connection,
+                   room ? "SELECT key, value FROM settings NOT INDEXED WHERE given(?1, key, value)"
+                        : "SELECT key, value FROM settings NOT INDEXED",
+                   room);
     while (rows.NextRow()) {
         if (rows.IsNull(1))
             inPieces.insert(rows.Text(0));
@@ -267,9 +338,13 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
     std::unordered_map<QString, QString> texts;
     std::set<QString> misnumbered;
     std::vector<PieceRow> rowsRead;
-    Statement pieces(_connection.get(), "SELECT rowid, key, number, text FROM pieces NOT INDEXED ORDER BY key, number");
+    Statement pieces(connection,
+                     room ? "SELECT rowid, key, number, text FROM pieces NOT INDEXED WHERE given(?1, key, number, text)"
+                            " ORDER BY key, number"
+                          : "SELECT rowid, key, number, text FROM pieces NOT INDEXED ORDER BY key, number",
+                     room);
     while (pieces.NextRow()) {
-        if (damaged) rowsRead.push_back(pieces.Piece(1, 2, 0));
+        if (room) rowsRead.push_back(pieces.Piece(1, 2, 0));
         const QString key = pieces.Text(1);
         QString& text = texts[key];
         const qsizetype start = text.size();
@@ -294,11 +369,19 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
             readFromPieces.insert(key);
         }
     }
-    if (!damaged) return;
-    for (const QString& key : TextsNotProvedWhole(_connection.get(), rowsRead)) {
+    if (!checked.damaged) return;
+    // A disk that fails for a while can make the check report a page that it could not read, and that the reads then
+    // read: where the check reported damage, only a second one confirms it.
+    if (!checked.error) {
+        checked = CheckFile(connection);
+        if (checked.error && !checked.error->MeansDamage()) throw *checked.error;
+        if (!checked.damaged) return;
+    }
+    for (const QString& key : TextsNotProvedWhole(connection, rowsRead, *room)) {
         if (readFromPieces.contains(key)) values.erase(key);
     }
-    throw checkError.value_or(SqliteError(SQLITE_CORRUPT));
+    // A check that ends in an error tells of damage as one that reports it does, unless the error is of the disk.
+    throw checked.error.value_or(SqliteError(SQLITE_CORRUPT));
 }
 
 void SettingsDatabase::StartAfresh(const std::unordered_map<QString, SettingValue>& rescued) {

@@ -13,6 +13,7 @@
 #include "store/tracking_data.h"
 #include "support/failing_database_disk.h"
 #include "support/log_watch.h"
+#include "support/settings_file_pages.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -56,20 +57,7 @@ struct Store : testing::Test, TestEngine {
         return values;
     }
 
-    // The number of the first page of the table or index `btree`.
-    int RootPage(const char* btree) const {
-        int root = 0;
-        sqlite3* connection = nullptr;
-        EXPECT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(connection, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, btree, -1, SQLITE_STATIC);
-        if (sqlite3_step(statement) == SQLITE_ROW) root = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-        sqlite3_close(connection);
-        EXPECT_GT(root, 1);
-        return root;
-    }
+    int RootPage(const char* btree) const { return SettingsFilePages::RootPage(path, btree); }
     static off_t PageStart(int page) { return off_t{4096} * (page - 1); }
 
     // Edits the only page of the table or index `btree`, a leaf of `kind`, as a torn or bit-flipped page could be: its
@@ -468,6 +456,85 @@ TEST_F(Store, ALoadThatCannotReadTheIndexOfThePiecesLeavesTheFileAsItWas) {
     EXPECT_FALSE(QFile::exists(path + ".damaged"));
     EXPECT_EQ(Files::Read(path), file);
     EXPECT_EQ(OnDisk(), made);
+}
+
+// While it lives, follows every statement that SQLite runs, and keeps the most rows that one run of one gave.
+class RowsGiven {
+public:
+    RowsGiven() {
+        _most = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Follow));
+    }
+    RowsGiven(const RowsGiven&) = delete;
+    RowsGiven& operator=(const RowsGiven&) = delete;
+    ~RowsGiven() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Follow)); }
+
+    static int Most() { return _most; }
+
+private:
+    static int Follow(sqlite3* connection, const char**, const sqlite3_api_routines*) {
+        return sqlite3_trace_v2(connection, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &Trace, nullptr);
+    }
+    static int Trace(unsigned event, void*, void* statement, void*) {
+        int& given = _given[statement];
+        given = event == SQLITE_TRACE_STMT ? 0 : given + 1;
+        _most = std::max(_most, given);
+        return 0;
+    }
+
+    static inline std::map<void*, int> _given;
+    static inline int _most = 0;
+};
+
+// A damaged file can point many pointers of a page at one page, on several levels. Each reading stops once it has
+// given more than the file has room for, and the file is set aside with the short values read.
+TEST_F(Store, AReadingOfADamagedFileGivesNoMoreThanTheFileHolds) {
+    const struct {
+        const char* name;
+        const char* btree;
+        int levels;
+    } cases[] = {
+        {"the pieces, two levels deep", "pieces", 2},
+        {"the pieces, three levels deep", "pieces", 3},
+        {"the index of the pieces", "sqlite_autoindex_pieces_1", 2},
+        {"the settings", "settings", 2},
+    };
+    for (const auto& [name, btree, levels] : cases) {
+        SCOPED_TRACE(name);
+        for (const char* suffix : {"", ".damaged"}) QFile::remove(path + suffix);
+        const std::unordered_map<QString, SettingValue> expected{{"count", MakeTwoTexts().at("count")}};
+        SettingsFilePages::BendIntoALattice(path, btree, levels);
+        // A cell takes at least six bytes of its page.
+        const qint64 room = QFileInfo(path).size() / 6;
+
+        const LogWatch log;
+        const RowsGiven rows;
+        EXPECT_EQ(Runs(OnDisk()), Runs(expected));
+        EXPECT_LE(rows.Most(), room);
+        EXPECT_TRUE(QFile::exists(path + ".damaged"));
+        EXPECT_EQ(Runs(OnDisk()), Runs(expected));
+    }
+}
+
+// A disk that fails for a while, as a network share can, is no damage: where the first three reads of a page fail,
+// every value loads, and the file stays as it was.
+TEST_F(Store, APageThatCannotBeReadForAWhileLeavesTheFileAsItWas) {
+    for (const char* btree : {"pieces", "settings", "sqlite_autoindex_pieces_1"}) {
+        SCOPED_TRACE(btree);
+        QFile::remove(path);
+        const auto made = MakeTwoTexts();
+        // As the store keeps it, so that opening it writes nothing.
+        MakeFile("PRAGMA journal_mode = WAL");
+        const QByteArray file = *Files::Read(path);
+        const LogWatch log;
+        {
+            const FailingDatabaseDisk disk(PageStart(RootPage(btree)), 3);
+            EXPECT_EQ(OnDisk(), made);
+        }
+        EXPECT_FALSE(QFile::exists(path + ".damaged"));
+        EXPECT_TRUE(Files::Read(path) == file) << "the file changed";
+        EXPECT_EQ(log.Count("damaged"), 0);
+    }
 }
 
 TEST_F(Store, AnEditMadeForAnotherTextChangesNothing) {

@@ -7,12 +7,13 @@
 #include "engine/io/files.h"
 
 // While it lives, each call that the settings database makes to the disk counts as a file operation, and fails as a
-// broken disk would when it is the one that fails. Each read at `failingRead` fails too, as a network share that stops
-// answering would: SQLite takes EIO for damage, and this for the disk's fault.
+// broken disk would when it is the one that fails. The first `failures` reads at `failingRead`, or every one, fail
+// too, as a network share that stops answering would: SQLite takes EIO for damage, and this for the disk's fault.
 class FailingDatabaseDisk {
 public:
-    explicit FailingDatabaseDisk(off_t failingRead = -1) {
+    explicit FailingDatabaseDisk(off_t failingRead = -1, int failures = -1) {
         _failingRead = failingRead;
+        _failuresLeft = failures;
         Wrap<&Open>("open");
         Wrap<&Read>("read");
         Wrap<&ReadAt>("pread");
@@ -50,7 +51,8 @@ private:
     static int Open(const char* path, int flags, int mode) { return Pass<&Open>(path, flags, mode); }
     static ssize_t Read(int file, void* bytes, size_t size) { return Pass<&Read>(file, bytes, size); }
     static ssize_t ReadAt(int file, void* bytes, size_t size, off_t at) {
-        if (at == _failingRead) {
+        if (at == _failingRead && _failuresLeft != 0) {
+            if (_failuresLeft > 0) --_failuresLeft;
             errno = ETIMEDOUT;
             return -1;
         }
@@ -64,4 +66,5 @@ private:
     static int Unlink(const char* path) { return Pass<&Unlink>(path); }
 
     static inline off_t _failingRead = -1;
+    static inline int _failuresLeft = -1;
 };
