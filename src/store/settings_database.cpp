@@ -97,9 +97,10 @@ public:
         Check(sqlite3_prepare_v2(connection, sql, -1, &_statement, nullptr));
     }
     // Of a reading that takes its rows from a room of its own, where there is one, named as its first parameter.
-    Statement(sqlite3* connection, const char* sql, std::optional<Room> room) : Statement(connection, sql) {
-        _room = room;
-        if (_room) Check(sqlite3_bind_pointer(_statement, 1, &*_room, "room", nullptr));
+    Statement(sqlite3* connection, const char* sql, const std::optional<Room>& room) : Statement(connection, sql) {
+        if (!room) return;
+        _room = *room;
+        Check(sqlite3_bind_pointer(_statement, 1, &*_room, "room", nullptr));
     }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -176,8 +177,12 @@ int64_t Pragma(sqlite3* connection, const char* sql) {
     return pragma.NextRow() ? pragma.Integer(0) : 0;
 }
 
-// Of the file that `connection` reads, and the pages of its log that the reading sees.
-Room RoomOf(sqlite3* connection) {
+// The room of the file that `connection` reads, with the pages of its log that a reading sees; and lets the readings
+// of the connection take from a room. Out of line: inlined, its call of many arguments costs the caller's loops a
+// register.
+[[gnu::noinline]] Room PrepareBoundedReadings(sqlite3* connection) {
+    Check(sqlite3_create_function_v2(connection, "given", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, &TakeFromRoom,
+                                     nullptr, nullptr, nullptr));
     // SQLite holds them to these, in a damaged file too.
     const int64_t pages = std::clamp<int64_t>(Pragma(connection, "PRAGMA page_count"), 0, int64_t{1} << 32);
     const int64_t size = std::clamp<int64_t>(Pragma(connection, "PRAGMA page_size"), 512, 65536);
@@ -201,10 +206,23 @@ Checked CheckFile(sqlite3* connection) {
     }
 }
 
+// Of a file that the check found damaged, once its tables are read: the error that tells of the damage, or nothing
+// where the file is sound after all. A disk that fails for a while can make the check report a page that it could not
+// read, and that the reads then read, so where the check reported damage only a second one confirms it. A check that
+// ends in an error tells of damage as one that reports it does, unless the error is of the disk.
+std::optional<SqliteError> ConfirmedDamage(sqlite3* connection, const Checked& first) {
+    if (first.error) return first.error;
+    const Checked second = CheckFile(connection);
+    if (second.error && !second.error->MeansDamage()) throw *second.error;
+    if (!second.damaged) return std::nullopt;
+    return second.error.value_or(SqliteError(SQLITE_CORRUPT));
+}
+
 // A damaged page of the table gives up its other rows without an error: it may have lost a row, given one twice, or
 // given another in its place. So in a damaged file a text counts as read whole only where the table and its index give
 // the same rows for it, each exactly once on each side, with key and number as the file stores them. A row that is not
-// once on each side leaves out the key that it names. An index that is damaged too proves nothing.
+// once on each side leaves out the key that it names. An index that is damaged too, or whose walk gives more than the
+// file holds, proves nothing.
 std::set<QString> TextsNotProvedWhole(sqlite3* connection, const std::vector<PieceRow>& tableRows, const Room& room) {
     // How often the table and the index give each row.
     std::map<PieceRow, std::pair<int, int>> given;
@@ -311,16 +329,13 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
     _strayPieces.clear();
     // Reading the rows does not touch the indexes, whose damage would fail every later write, so the whole file is
     // checked: first, so that the rows are kept for a proof only where it is damaged.
-    Checked checked = CheckFile(connection);
+    const Checked checked = CheckFile(connection);
+    const bool damaged = checked.damaged;
     // A damaged file can point many pointers of a page at one page, on several levels, and a reading would then give
     // the rows beneath them that many times over, to the power of the levels. There each reading stops once it has
     // given more than the file holds, and so proves nothing.
     std::optional<Room> room;
-    if (checked.damaged) {
-        room = RoomOf(connection);
-        Check(sqlite3_create_function_v2(connection, "given", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                         &TakeFromRoom, nullptr, nullptr, nullptr));
-    }
+    if (damaged) room = PrepareBoundedReadings(connection);
     // The tables' own rows are read, never through an index: a damaged index skips rows without an error, and a text
     // read so would be rescued with a piece missing.
     std::set<QString> inPieces;
@@ -344,7 +359,7 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
                           : "SELECT rowid, key, number, text FROM pieces NOT INDEXED ORDER BY key, number",
                      room);
     while (pieces.NextRow()) {
-        if (room) rowsRead.push_back(pieces.Piece(1, 2, 0));
+        if (damaged) rowsRead.push_back(pieces.Piece(1, 2, 0));
         const QString key = pieces.Text(1);
         QString& text = texts[key];
         const qsizetype start = text.size();
@@ -366,22 +381,16 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
     for (const QString& key : inPieces) {
         if (const auto text = texts.find(key); text != texts.end()) {
             values[key] = std::move(text->second);
-            readFromPieces.insert(key);
+            if (damaged) readFromPieces.insert(key);
         }
     }
-    if (!checked.damaged) return;
-    // A disk that fails for a while can make the check report a page that it could not read, and that the reads then
-    // read: where the check reported damage, only a second one confirms it.
-    if (!checked.error) {
-        checked = CheckFile(connection);
-        if (checked.error && !checked.error->MeansDamage()) throw *checked.error;
-        if (!checked.damaged) return;
-    }
+    if (!damaged) return;
+    const auto damage = ConfirmedDamage(connection, checked);
+    if (!damage) return;
     for (const QString& key : TextsNotProvedWhole(connection, rowsRead, *room)) {
         if (readFromPieces.contains(key)) values.erase(key);
     }
-    // A check that ends in an error tells of damage as one that reports it does, unless the error is of the disk.
-    throw checked.error.value_or(SqliteError(SQLITE_CORRUPT));
+    throw *damage;
 }
 
 void SettingsDatabase::StartAfresh(const std::unordered_map<QString, SettingValue>& rescued) {

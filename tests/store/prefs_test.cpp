@@ -462,6 +462,7 @@ TEST_F(Store, ALoadThatCannotReadTheIndexOfThePiecesLeavesTheFileAsItWas) {
 class RowsGiven {
 public:
     RowsGiven() {
+        _given.clear();
         _most = 0;
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Follow));
     }
