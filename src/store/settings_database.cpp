@@ -56,10 +56,12 @@ struct PieceRow {
     }
 };
 
-// What one reading of a damaged file can give at most: each cell of each page that it can see, in the file and in its
-// log, once. A cell takes a place of two bytes and at least four of content, after the page's header of at least
-// eight, and its texts take no more bytes than its pages, unless a file in UTF-16 hands them over in UTF-8, where
-// one character of two bytes becomes three.
+// What one reading of a damaged file may give: four times each cell of each page that it can see, in the file and in
+// its log. A cell takes a place of two bytes and at least four of content, after the page's header of at least eight,
+// and its texts take no more bytes than its pages, unless a file in UTF-16 hands them over in UTF-8, where one
+// character of two bytes becomes three. A wrong pointer or two repeat a part of a table each, and the reading still
+// gives all it can; a lattice repeats its rows by its fan-out to the power of its depth, and stops.
+constexpr int64_t TimesTheFile = 4;
 struct Room {
     int64_t rows = 0;
     int64_t bytes = 0;
@@ -75,7 +77,7 @@ void TakeFromRoom(sqlite3_context* context, int count, sqlite3_value** values) {
         if (type == SQLITE_TEXT || type == SQLITE_BLOB) bytes += sqlite3_value_bytes(values[column]);
     }
     if (!room || --room->rows < 0 || (room->bytes -= bytes) < 0) {
-        sqlite3_result_error(context, "a reading gave more than the file holds", -1);
+        sqlite3_result_error(context, "a reading gave more than a damaged file can", -1);
         sqlite3_result_error_code(context, SQLITE_CORRUPT);
         return;
     }
@@ -89,6 +91,27 @@ int Check(int result) {
 
 void Execute(sqlite3* connection, const char* sql) {
     Check(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+}
+
+// The first statement on a file reads its list of tables, before anything can check the file. A list bent into a
+// lattice would be read by its fan-out to the power of its depth, so that statement runs on a budget of the virtual
+// machine's steps, and one that the budget stops tells of damage. Later statements run without it.
+void ExecuteFirst(sqlite3* connection, const char* sql, int64_t steps) {
+    constexpr int StepsBetweenCalls = 100;
+    struct Budget {
+        int64_t left;
+        bool spent = false;
+    } budget{steps};
+    const auto spend = [](void* data) {
+        auto& budget = *static_cast<Budget*>(data);
+        budget.spent = (budget.left -= StepsBetweenCalls) < 0;
+        return budget.spent ? 1 : 0;
+    };
+    sqlite3_progress_handler(connection, StepsBetweenCalls, spend, &budget);
+    const int result = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
+    sqlite3_progress_handler(connection, 0, nullptr, nullptr);
+    if (result != SQLITE_OK && budget.spent) throw SqliteError(SQLITE_CORRUPT);
+    Check(result);
 }
 
 class Statement {
@@ -126,6 +149,12 @@ public:
     QString Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
         return QString::fromUtf8(text, sqlite3_column_bytes(_statement, column));
+    }
+
+    // As stored, until the next row; for a comparison that needs no QString.
+    QByteArrayView Utf8(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return {text, sqlite3_column_bytes(_statement, column)};
     }
 
     SettingValue Value(int column) {
@@ -188,7 +217,7 @@ int64_t Pragma(sqlite3* connection, const char* sql) {
     const int64_t size = std::clamp<int64_t>(Pragma(connection, "PRAGMA page_size"), 512, 65536);
     Statement encoding(connection, "PRAGMA encoding");
     const bool utf8 = encoding.NextRow() && encoding.Text(0) == "UTF-8";
-    return {.rows = pages * ((size - 8) / 6), .bytes = pages * size * (utf8 ? 2 : 3) / 2};
+    return {.rows = TimesTheFile * pages * ((size - 8) / 6), .bytes = TimesTheFile * pages * size * (utf8 ? 2 : 3) / 2};
 }
 
 // Whether the check finds the file damaged, or the error that ended it. An error tells of damage as a report does,
@@ -200,7 +229,7 @@ struct Checked {
 Checked CheckFile(sqlite3* connection) {
     try {
         Statement check(connection, "PRAGMA integrity_check(1)");
-        return {.damaged = !check.NextRow() || check.Text(0) != "ok"};
+        return {.damaged = !check.NextRow() || check.Utf8(0) != "ok"};
     } catch (const SqliteError& error) {
         return {.error = error};
     }
@@ -221,8 +250,8 @@ std::optional<SqliteError> ConfirmedDamage(sqlite3* connection, const Checked& f
 // A damaged page of the table gives up its other rows without an error: it may have lost a row, given one twice, or
 // given another in its place. So in a damaged file a text counts as read whole only where the table and its index give
 // the same rows for it, each exactly once on each side, with key and number as the file stores them. A row that is not
-// once on each side leaves out the key that it names. An index that is damaged too, or whose walk gives more than the
-// file holds, proves nothing.
+// once on each side leaves out the key that it names. An index that is damaged too, or whose walk gives more than its
+// room, proves nothing.
 std::set<QString> TextsNotProvedWhole(sqlite3* connection, const std::vector<PieceRow>& tableRows, const Room& room) {
     // How often the table and the index give each row.
     std::map<PieceRow, std::pair<int, int>> given;
@@ -316,11 +345,12 @@ void SettingsDatabase::Open() {
     sqlite3_busy_timeout(connection, 1000);
     // A long text is written anew when it goes into pieces, and zeroing each page it frees on the way would cost as
     // much again; "fast" clears only what is written anyway.
-    Execute(connection,
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = FAST;"
-            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);"
-            "CREATE TABLE IF NOT EXISTS pieces(key TEXT NOT NULL, number INTEGER NOT NULL, text TEXT NOT NULL,"
-            " PRIMARY KEY(key, number))");
+    ExecuteFirst(connection,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = FAST;"
+                 "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);"
+                 "CREATE TABLE IF NOT EXISTS pieces(key TEXT NOT NULL, number INTEGER NOT NULL, text TEXT NOT NULL,"
+                 " PRIMARY KEY(key, number))",
+                 _firstStatementSteps);
 }
 
 void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& values) {
@@ -333,7 +363,7 @@ void SettingsDatabase::ReadInto(std::unordered_map<QString, SettingValue>& value
     const bool damaged = checked.damaged;
     // A damaged file can point many pointers of a page at one page, on several levels, and a reading would then give
     // the rows beneath them that many times over, to the power of the levels. There each reading stops once it has
-    // given more than the file holds, and so proves nothing.
+    // given more than its room, and so proves nothing.
     std::optional<Room> room;
     if (damaged) room = PrepareBoundedReadings(connection);
     // The tables' own rows are read, never through an index: a damaged index skips rows without an error, and a text

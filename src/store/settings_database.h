@@ -34,7 +34,13 @@ public:
         std::optional<Unchanged> unchanged;
     };
 
-    explicit SettingsDatabase(QString path) : _path(std::move(path)) {}
+    // The steps of SQLite's virtual machine that the first statement on a file may take. It reads the file's list of
+    // tables, of four entries in a file of this game, in some sixty steps, and makes the tables of a new file in under
+    // two hundred.
+    static constexpr int64_t FirstStatementSteps = 2000;
+
+    explicit SettingsDatabase(QString path, int64_t firstStatementSteps = FirstStatementSteps)
+        : _path(std::move(path)), _firstStatementSteps(firstStatementSteps) {}
 
     // A file is read a second time before it counts as damaged or closed. A damaged file is set aside, and what could
     // still be read from it goes into a new one. A sound file that cannot be opened for writing, or read, throws
@@ -59,6 +65,7 @@ private:
                             const TextPieces::Rewrite& rewrite);
 
     QString _path;
+    int64_t _firstStatementSteps;
     std::unique_ptr<sqlite3, Close> _connection;
     // Of the texts kept in pieces, as the file holds them.
     std::unordered_map<QString, TextPieces::Pieces> _pieces;

@@ -488,7 +488,7 @@ private:
 };
 
 // A damaged file can point many pointers of a page at one page, on several levels. Each reading stops once it has
-// given more than the file has room for, and the file is set aside with the short values read.
+// given four times what the file has room for, and the file is set aside with the short values read.
 TEST_F(Store, AReadingOfADamagedFileGivesNoMoreThanTheFileHolds) {
     const struct {
         const char* name;
@@ -498,7 +498,7 @@ TEST_F(Store, AReadingOfADamagedFileGivesNoMoreThanTheFileHolds) {
         {"the pieces, two levels deep", "pieces", 2},
         {"the pieces, three levels deep", "pieces", 3},
         {"the index of the pieces", "sqlite_autoindex_pieces_1", 2},
-        {"the settings", "settings", 2},
+        {"the settings, three levels deep", "settings", 3},
     };
     for (const auto& [name, btree, levels] : cases) {
         SCOPED_TRACE(name);
@@ -506,7 +506,7 @@ TEST_F(Store, AReadingOfADamagedFileGivesNoMoreThanTheFileHolds) {
         const std::unordered_map<QString, SettingValue> expected{{"count", MakeTwoTexts().at("count")}};
         SettingsFilePages::BendIntoALattice(path, btree, levels);
         // A cell takes at least six bytes of its page.
-        const qint64 room = QFileInfo(path).size() / 6;
+        const qint64 room = 4 * QFileInfo(path).size() / 6;
 
         const LogWatch log;
         const RowsGiven rows;
@@ -514,6 +514,151 @@ TEST_F(Store, AReadingOfADamagedFileGivesNoMoreThanTheFileHolds) {
         EXPECT_LE(rows.Most(), room);
         EXPECT_TRUE(QFile::exists(path + ".damaged"));
         EXPECT_EQ(Runs(OnDisk()), Runs(expected));
+    }
+}
+
+// The pages of a table, as a reading that follows their pointers meets them: how often it meets each rowid.
+std::map<int64_t, int> RowidsMet(const QByteArray& file, int page) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData()) + off_t{4096} * (page - 1);
+    const auto two = [&](int at) { return bytes[at] << 8 | bytes[at + 1]; };
+    const auto four = [&](int at) { return two(at) << 16 | two(at + 2); };
+    std::map<int64_t, int> met;
+    const bool leaf = bytes[0] == 0x0d;
+    EXPECT_TRUE(leaf || bytes[0] == 0x05) << "page " << page;
+    for (int cell = 0; cell < two(3); ++cell) {
+        int at = two((leaf ? 8 : 12) + 2 * cell);
+        if (!leaf) {
+            for (const auto& [row, times] : RowidsMet(file, four(at))) met[row] += times;
+            continue;
+        }
+        // A leaf's cell is its payload's size, then its rowid.
+        const auto varint = [&] {
+            int64_t value = 0;
+            while (bytes[at] & 0x80) value = value << 7 | (bytes[at++] & 0x7f);
+            return value << 7 | bytes[at++];
+        };
+        varint();
+        ++met[varint()];
+    }
+    if (!leaf)
+        for (const auto& [row, times] : RowidsMet(file, four(8))) met[row] += times;
+    return met;
+}
+
+// A pointer of an interior page turned to another interior page makes a reading meet that page's pieces twice, and
+// lose those of the page that it pointed at. That is no lattice: the reading gives all it can, and each text comes
+// back whole where its pieces sit in pages that the reading meets once, proved by the index.
+TEST_F(Store, OneWrongPointerInADeepTableLosesOnlyTheTextsThatItRepeatsOrHides) {
+    const struct {
+        const char* name;
+        int cell; // Of the first interior page; -1 for its middle one.
+    } cases[] = {{"the first cell's", 0}, {"the middle cell's", -1}};
+    std::unordered_map<QString, SettingValue> made;
+    std::vector<SettingsDatabase::Change> changes;
+    for (int key = 0; key < 20; ++key) made[Format("short{0}", key)] = int64_t{key};
+    for (int key = 0; key < 40; ++key) {
+        // Each piece differs from every other, so that one given twice or left out shows.
+        QString text;
+        for (int word = key * 100'000; text.size() < 50'000; ++word) text += QString::number(word) + ' ';
+        made[Format("long{0}", key)] = text.left(50'000);
+    }
+    for (const auto& [key, value] : made) changes.push_back({key, value});
+
+    for (const auto& [name, cell] : cases) {
+        SCOPED_TRACE(name);
+        for (const char* suffix : {"", ".damaged"}) QFile::remove(path + suffix);
+        {
+            SettingsDatabase store(path);
+            store.Load();
+            ASSERT_TRUE(store.Write(changes));
+        }
+        // Sound, it loads whole on a tenth of the budget of its first statement.
+        EXPECT_EQ(SettingsDatabase(path, SettingsDatabase::FirstStatementSteps / 10).Load(), made);
+        ASSERT_FALSE(QFile::exists(path + ".damaged"));
+        std::map<int64_t, QString> keyOfRow;
+        {
+            sqlite3* connection = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
+            sqlite3_stmt* rows = nullptr;
+            sqlite3_prepare_v2(connection, "SELECT rowid, key FROM pieces", -1, &rows, nullptr);
+            while (sqlite3_step(rows) == SQLITE_ROW)
+                keyOfRow[sqlite3_column_int64(rows, 0)] = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+            sqlite3_finalize(rows);
+            sqlite3_close(connection);
+        }
+        // Three levels: a root over two interior pages, over the leaves.
+        const int root = RootPage("pieces");
+        QByteArray file = *Files::Read(path);
+        auto* const bytes = reinterpret_cast<unsigned char*>(file.data());
+        const auto two = [&](off_t at) { return bytes[at] << 8 | bytes[at + 1]; };
+        const auto four = [&](off_t at) { return two(at) << 16 | two(at + 2); };
+        ASSERT_EQ(bytes[PageStart(root)], 0x05);
+        ASSERT_EQ(two(PageStart(root) + 3), 1);
+        const int first = four(PageStart(root) + two(PageStart(root) + 12));
+        const int second = four(PageStart(root) + 8);
+        ASSERT_EQ(bytes[PageStart(first)], 0x05);
+        ASSERT_EQ(bytes[PageStart(second)], 0x05);
+        const int turned = cell >= 0 ? cell : two(PageStart(first) + 3) / 2;
+        const off_t pointer = PageStart(first) + two(PageStart(first) + 12 + 2 * turned);
+        for (int byte = 0; byte < 4; ++byte)
+            bytes[pointer + byte] = static_cast<unsigned char>(second >> (24 - 8 * byte));
+        ASSERT_TRUE(Files::WriteAtomically(path, file));
+
+        std::set<QString> notOnce;
+        const std::map<int64_t, int> met = RowidsMet(file, root);
+        for (const auto& [row, key] : keyOfRow) {
+            const auto found = met.find(row);
+            if (found == met.end() || found->second != 1) notOnce.insert(key);
+        }
+        std::unordered_map<QString, SettingValue> expected;
+        for (const auto& [key, value] : made)
+            if (!notOnce.contains(key)) expected[key] = value;
+        // The damage leaves some texts whole and loses others.
+        EXPECT_GT(expected.size(), 30);
+        EXPECT_LT(expected.size(), 60);
+
+        const LogWatch log;
+        const auto loaded = OnDisk();
+        const auto keys = [](const std::unordered_map<QString, SettingValue>& values) {
+            std::set<QString> keys;
+            for (const auto& [key, value] : values) keys.insert(key);
+            return keys;
+        };
+        EXPECT_EQ(keys(loaded), keys(expected));
+        EXPECT_TRUE(loaded == expected) << "a text came back changed";
+        EXPECT_TRUE(QFile::exists(path + ".damaged"));
+        EXPECT_TRUE(OnDisk() == expected);
+    }
+}
+
+// The list of tables is read by the first statement, before anything can check the file. Bent into a lattice, its
+// reading stops at that statement's budget, long before it has given what the file holds, and a fresh file takes its
+// place.
+TEST_F(Store, AListOfTablesBentIntoALatticeStopsAtTheFirstStatementAndTheFileStartsAfresh) {
+    for (const int levels : {3, 4, 5}) {
+        SCOPED_TRACE(Format("{0} levels deep", levels).toStdString());
+        for (const char* suffix : {"", ".damaged", ".damaged2"}) QFile::remove(path + suffix);
+        MakeTwoTexts();
+        SettingsFilePages::BendIntoALattice(path, "sqlite_schema", levels);
+        // A cell takes at least six bytes of its page.
+        const qint64 room = QFileInfo(path).size() / 6;
+
+        const LogWatch log;
+        {
+            const RowsGiven rows;
+            EXPECT_TRUE(OnDisk().empty());
+            EXPECT_GT(rows.Most(), 0);
+            EXPECT_LE(rows.Most(), room);
+        }
+        EXPECT_TRUE(QFile::exists(path + ".damaged"));
+        {
+            SettingsDatabase store(path);
+            store.Load();
+            const std::array changes{SettingsDatabase::Change{"count", int64_t{4}}};
+            EXPECT_TRUE(store.Write(changes));
+        }
+        EXPECT_EQ(OnDisk(), (std::unordered_map<QString, SettingValue>{{"count", int64_t{4}}}));
+        EXPECT_FALSE(QFile::exists(path + ".damaged2"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "support/settings_file_pages.h"
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -8,6 +10,7 @@
 namespace SettingsFilePages {
 
 int RootPage(const QString& path, const char* btree) {
+    if (std::string_view(btree) == "sqlite_schema") return 1;
     int root = 0;
     sqlite3* connection = nullptr;
     EXPECT_EQ(sqlite3_open(QFile::encodeName(path), &connection), SQLITE_OK);
@@ -61,24 +64,32 @@ void BendIntoALattice(const QString& path, const char* btree, int levels, int po
         file.append(page);
         return static_cast<int>(file.size() / size);
     };
+    // The first page begins with the file's header, and its own after that; every other page begins with its own.
+    const auto header = [](int page) { return page == 1 ? 100 : 0; };
     int child = add(file.mid(static_cast<qsizetype>(size) * (root - 1), size));
+    if (root == 1) {
+        // A leaf's header of eight bytes and the places of its cells; where the cells stand stays as it was.
+        unsigned char* leaf = bytes(child);
+        std::copy_n(leaf + 100, 8 + 2 * TwoBytes(leaf + 103), leaf);
+    }
     const unsigned char kind = bytes(child)[0];
     const bool table = kind == 0x0d || kind == 0x05;
     // An interior cell is its child's number, then for a table a rowid and for an index an entry.
     const QByteArray key = table ? QByteArray(1, '\x01') : FirstEntry(bytes(child));
-    ASSERT_LT(pointers * (6 + key.size()), size - 12);
+    ASSERT_LT(pointers * (6 + key.size()), size - 12 - header(root));
     for (int level = 1; level <= levels; ++level) {
         const int page = level == levels ? root : add(QByteArray(size, '\0'));
-        unsigned char* interior = bytes(page);
-        std::fill_n(interior, size, 0);
+        unsigned char* start = bytes(page);
+        unsigned char* interior = start + header(page);
+        std::fill(interior, start + size, 0);
         interior[0] = table ? 0x05 : 0x02;
         SetTwoBytes(interior + 3, pointers);
         SetFourBytes(interior + 8, child);
         int content = size;
         for (int cell = 0; cell < pointers; ++cell) {
             content -= 4 + static_cast<int>(key.size());
-            SetFourBytes(interior + content, child);
-            std::copy(key.begin(), key.end(), interior + content + 4);
+            SetFourBytes(start + content, child);
+            std::copy(key.begin(), key.end(), start + content + 4);
             SetTwoBytes(interior + 12 + 2 * cell, content);
         }
         SetTwoBytes(interior + 5, content);

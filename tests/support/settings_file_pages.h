@@ -6,7 +6,7 @@
 // write-ahead log beside it.
 namespace SettingsFilePages {
 
-// The number of the first page of the table or index `btree`.
+// The number of the first page of the table or index `btree`; "sqlite_schema", the list of tables, begins the file.
 int RootPage(const QString& path, const char* btree);
 
 // Bends the table or index `btree` into a lattice: its first page points `pointers` times, and once more as its last
