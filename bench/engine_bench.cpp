@@ -51,10 +51,10 @@ void FlushOneKeyAmong5000(benchmark::State& state) {
 }
 BENCHMARK(FlushOneKeyAmong5000)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// A settings file of about 400 KB, most of it a long text, against the same file whose pieces are bent into a lattice
-// two levels deep, as a damaged disk could leave it: following the pointers, a reading would meet each piece 3721
-// times. The damaged file is set aside and its values rescued into a new one, so each load starts from a copy.
-void LoadADamagedFile(benchmark::State& state) {
+// Loads a settings file of about 400 KB, most of it a long text, against the same file whose table or index `btree` is
+// bent into a lattice `levels` deep, as a damaged disk could leave it, and judges the damaged load in times the sound
+// one. The damaged file is set aside and what could be read of it goes into a new one, so each load starts from a copy.
+void CompareWithALattice(benchmark::State& state, const char* btree, int levels, double budget) {
     const TestEngine engine;
     const QString sound = Paths::Data("sound.db");
     const QString damaged = Paths::Data("damaged.db");
@@ -65,7 +65,7 @@ void LoadADamagedFile(benchmark::State& state) {
     }
     const QByteArray soundFile = *Files::Read(sound);
     QFile::copy(sound, damaged);
-    SettingsFilePages::BendIntoALattice(damaged, "pieces", 2);
+    SettingsFilePages::BendIntoALattice(damaged, btree, levels);
     const QByteArray damagedFile = *Files::Read(damaged);
     Samples soundTimes, damagedTimes;
     for (auto _ : state) {
@@ -80,8 +80,20 @@ void LoadADamagedFile(benchmark::State& state) {
     state.counters["damaged_kB"] = double(damagedFile.size()) / 1000;
     state.counters["sound_ms"] = soundTimes.Median();
     state.counters["damaged_ms"] = damagedTimes.Median();
-    Judge(state, damagedTimes.Median() / soundTimes.Median(), 3, "times the load of a sound file");
+    Judge(state, damagedTimes.Median() / soundTimes.Median(), budget, "times the load of a sound file");
+}
+
+// Following the pointers, a reading would meet each piece 3721 times.
+void LoadADamagedFile(benchmark::State& state) {
+    CompareWithALattice(state, "pieces", 2, 6);
 }
 BENCHMARK(LoadADamagedFile)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The list of tables, which the first statement reads before anything can check the file, five levels deep: read in
+// full, it would give its entries 61 to the power of five times.
+void LoadAFileWhoseListOfTablesIsALattice(benchmark::State& state) {
+    CompareWithALattice(state, "sqlite_schema", 5, 3);
+}
+BENCHMARK(LoadAFileWhoseListOfTablesIsALattice)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
