@@ -517,34 +517,6 @@ TEST_F(Store, AReadingOfADamagedFileGivesNoMoreThanTheFileHolds) {
     }
 }
 
-// The pages of a table, as a reading that follows their pointers meets them: how often it meets each rowid.
-std::map<int64_t, int> RowidsMet(const QByteArray& file, int page) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData()) + off_t{4096} * (page - 1);
-    const auto two = [&](int at) { return bytes[at] << 8 | bytes[at + 1]; };
-    const auto four = [&](int at) { return two(at) << 16 | two(at + 2); };
-    std::map<int64_t, int> met;
-    const bool leaf = bytes[0] == 0x0d;
-    EXPECT_TRUE(leaf || bytes[0] == 0x05) << "page " << page;
-    for (int cell = 0; cell < two(3); ++cell) {
-        int at = two((leaf ? 8 : 12) + 2 * cell);
-        if (!leaf) {
-            for (const auto& [row, times] : RowidsMet(file, four(at))) met[row] += times;
-            continue;
-        }
-        // A leaf's cell is its payload's size, then its rowid.
-        const auto varint = [&] {
-            int64_t value = 0;
-            while (bytes[at] & 0x80) value = value << 7 | (bytes[at++] & 0x7f);
-            return value << 7 | bytes[at++];
-        };
-        varint();
-        ++met[varint()];
-    }
-    if (!leaf)
-        for (const auto& [row, times] : RowidsMet(file, four(8))) met[row] += times;
-    return met;
-}
-
 // A pointer of an interior page turned to another interior page makes a reading meet that page's pieces twice, and
 // lose those of the page that it pointed at. That is no lattice: the reading gives all it can, and each text comes
 // back whole where its pieces sit in pages that the reading meets once, proved by the index.
@@ -590,22 +562,20 @@ TEST_F(Store, OneWrongPointerInADeepTableLosesOnlyTheTextsThatItRepeatsOrHides) 
         const int root = RootPage("pieces");
         QByteArray file = *Files::Read(path);
         auto* const bytes = reinterpret_cast<unsigned char*>(file.data());
-        const auto two = [&](off_t at) { return bytes[at] << 8 | bytes[at + 1]; };
-        const auto four = [&](off_t at) { return two(at) << 16 | two(at + 2); };
-        ASSERT_EQ(bytes[PageStart(root)], 0x05);
-        ASSERT_EQ(two(PageStart(root) + 3), 1);
-        const int first = four(PageStart(root) + two(PageStart(root) + 12));
-        const int second = four(PageStart(root) + 8);
-        ASSERT_EQ(bytes[PageStart(first)], 0x05);
-        ASSERT_EQ(bytes[PageStart(second)], 0x05);
-        const int turned = cell >= 0 ? cell : two(PageStart(first) + 3) / 2;
-        const off_t pointer = PageStart(first) + two(PageStart(first) + 12 + 2 * turned);
-        for (int byte = 0; byte < 4; ++byte)
-            bytes[pointer + byte] = static_cast<unsigned char>(second >> (24 - 8 * byte));
+        const auto page = [&](int number) { return bytes + PageStart(number); };
+        using SettingsFilePages::FourBytes, SettingsFilePages::TwoBytes;
+        ASSERT_EQ(page(root)[0], 0x05);
+        ASSERT_EQ(TwoBytes(page(root) + 3), 1);
+        const int first = FourBytes(page(root) + TwoBytes(page(root) + 12));
+        const int second = FourBytes(page(root) + 8);
+        ASSERT_EQ(page(first)[0], 0x05);
+        ASSERT_EQ(page(second)[0], 0x05);
+        const int turned = cell >= 0 ? cell : TwoBytes(page(first) + 3) / 2;
+        SettingsFilePages::SetFourBytes(page(first) + TwoBytes(page(first) + 12 + 2 * turned), second);
         ASSERT_TRUE(Files::WriteAtomically(path, file));
 
         std::set<QString> notOnce;
-        const std::map<int64_t, int> met = RowidsMet(file, root);
+        const std::map<int64_t, int> met = SettingsFilePages::RowidsMet(file, root);
         for (const auto& [row, key] : keyOfRow) {
             const auto found = met.find(row);
             if (found == met.end() || found->second != 1) notOnce.insert(key);

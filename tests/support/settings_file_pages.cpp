@@ -24,10 +24,11 @@ int RootPage(const QString& path, const char* btree) {
     return root;
 }
 
-namespace {
-
 int TwoBytes(const unsigned char* at) {
     return at[0] << 8 | at[1];
+}
+int FourBytes(const unsigned char* at) {
+    return TwoBytes(at) << 16 | TwoBytes(at + 2);
 }
 void SetTwoBytes(unsigned char* at, int value) {
     at[0] = static_cast<unsigned char>(value >> 8);
@@ -37,15 +38,42 @@ void SetFourBytes(unsigned char* at, int value) {
     SetTwoBytes(at, value >> 16);
     SetTwoBytes(at + 2, value & 0xffff);
 }
+int64_t Varint(const unsigned char* bytes, int& at) {
+    int64_t value = 0;
+    while (bytes[at] & 0x80) value = value << 7 | (bytes[at++] & 0x7f);
+    return value << 7 | bytes[at++];
+}
+
+std::map<int64_t, int> RowidsMet(const QByteArray& file, int page) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData()) + off_t{4096} * (page - 1);
+    std::map<int64_t, int> met;
+    const bool leaf = bytes[0] == 0x0d;
+    EXPECT_TRUE(leaf || bytes[0] == 0x05) << "page " << page;
+    const auto meet = [&](int child) {
+        for (const auto& [row, times] : RowidsMet(file, child)) met[row] += times;
+    };
+    for (int cell = 0; cell < TwoBytes(bytes + 3); ++cell) {
+        int at = TwoBytes(bytes + (leaf ? 8 : 12) + 2 * cell);
+        if (!leaf) {
+            meet(FourBytes(bytes + at));
+            continue;
+        }
+        // A leaf's cell is its payload's size, then its rowid.
+        Varint(bytes, at);
+        ++met[Varint(bytes, at)];
+    }
+    if (!leaf) meet(FourBytes(bytes + 8));
+    return met;
+}
+
+namespace {
 
 // An entry of an index's page, which an interior page of the index holds too: its size, then its record.
 QByteArray FirstEntry(const unsigned char* page) {
     const bool leaf = page[0] == 0x0a;
     const unsigned char* entry = page + TwoBytes(page + (leaf ? 8 : 12)) + (leaf ? 0 : 4);
     int at = 0;
-    int size = 0;
-    while (entry[at] & 0x80) size = size << 7 | (entry[at++] & 0x7f);
-    size = size << 7 | entry[at++];
+    const auto size = static_cast<int>(Varint(entry, at));
     return QByteArray(reinterpret_cast<const char*>(entry), at + size);
 }
 
